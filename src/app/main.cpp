@@ -1,0 +1,23 @@
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+
+#include "app/app_windows.h"
+#include "common/ui/window_services.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvanex"));
+    QApplication::setDesktopFileName(QStringLiteral("morvanex"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/morvanex/icon.svg")));
+    // The window services end the program when its last window goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    morvanex::register_program_windows();
+    morvanex::start_program();
+    if (morvanex::WindowServices::get().loaded().empty()) {
+        std::fprintf(stderr, "morvanex: no window to show\n");
+        return 1;
+    }
+    return QApplication::exec();
+}

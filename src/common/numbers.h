@@ -1,0 +1,47 @@
+// Numbers as the program shows and reads them: pattern formatting, the plain text of a
+// number, text to number, and the two numeric helpers every formula uses.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvanex {
+
+// The program's value of pi. It is deliberately not full precision: every printed figure
+// of the tools was computed with this value.
+constexpr double PAI = 3.141592654;
+// The RC filter window keeps its own, shorter copy.
+constexpr double PAI_RC = 3.1415926;
+
+// Common logarithm computed as ln(x) / ln(10), which can differ in the last bit from
+// std::log10; the printed figures depend on it.
+double log10(double x);
+
+// Formats a value with a pattern of "#" and "0" placeholders and at most one point,
+// e.g. format(0.5, "###.00") == ".50", format(5, "#####.##") == "5.",
+// format(0, "###") == "".
+std::string format(double value, std::string_view pattern);
+
+// The plain text of a number: shortest decimal form with at most 15 significant digits
+// (350 -> "350", 90.6 - 0.1 -> "90.5", 0.5 -> "0.5"). Magnitudes from 1e15 up or below
+// 1e-5 are written with an exponent ("1E+15", "1.5E-06").
+std::string plain_text(double value);
+
+// A number printed directly on a canvas: one leading blank (or "-") and one trailing blank.
+std::string canvas_text(double value);
+
+// Reads a decimal number with "." as the point and an optional leading "-".
+// Empty text, a lone point or minus, several points, a minus after digits or any other
+// character gives no value.
+std::optional<double> parse_number(std::string_view text);
+
+// Rounds to the nearest whole number, halves to the even neighbour, and gives no value
+// when the result does not fit in a 16-bit signed integer (or the value is not finite).
+std::optional<std::int16_t> to_int16_half_even(double value);
+
+// parse_number followed by to_int16_half_even.
+std::optional<std::int16_t> parse_int16(std::string_view text);
+
+}  // namespace morvanex

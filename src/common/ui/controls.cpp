@@ -1,0 +1,93 @@
+#include "common/ui/controls.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/ui/twips.h"
+
+namespace morvanex {
+
+namespace {
+QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+void place(QWidget* w, const TwipsRect& r) { place_twips(w, r.left, r.top, r.width, r.height); }
+}  // namespace
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void set_fore_color(QWidget* control, Rgb color) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, qcolor(color));
+    palette.setColor(QPalette::ButtonText, qcolor(color));
+    palette.setColor(QPalette::Text, qcolor(color));
+    control->setPalette(palette);
+}
+
+void set_back_color(QWidget* control, Rgb color) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, qcolor(color));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+ClickLabel* make_label(QWidget* parent, const QString& name, const QString& caption,
+                       TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
+                       std::optional<Rgb> back) {
+    auto* label = new ClickLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    if (fore) set_fore_color(label, *fore);
+    if (back) set_back_color(label, *back);
+    place(label, rect);
+    return label;
+}
+
+QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption,
+                         TwipsRect rect, const QFont& font, std::optional<Rgb> face) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    if (face) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, qcolor(*face));
+        button->setPalette(palette);
+    }
+    place(button, rect);
+    return button;
+}
+
+QRadioButton* make_option(QWidget* parent, const QString& name, const QString& caption,
+                          TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
+                          std::optional<Rgb> back) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setFont(font);
+    if (fore) set_fore_color(option, *fore);
+    if (back) set_back_color(option, *back);
+    place(option, rect);
+    return option;
+}
+
+QGroupBox* make_frame(QWidget* parent, const QString& name, const QString& caption,
+                      TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
+                      std::optional<Rgb> back) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setFont(font);
+    if (fore) set_fore_color(frame, *fore);
+    if (back) set_back_color(frame, *back);
+    place(frame, rect);
+    return frame;
+}
+
+}  // namespace morvanex

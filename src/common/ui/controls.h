@@ -1,0 +1,52 @@
+// Builders for the plain controls of a window, placed in twips with their documented names,
+// fonts and colours, so a window's layout reads like its control table.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <optional>
+
+#include "common/sheet.h"
+
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace morvanex {
+
+struct TwipsRect {
+    double left, top, width, height;
+};
+
+// A label that reports clicks (some labels open help messages).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+void set_fore_color(QWidget* control, Rgb color);
+void set_back_color(QWidget* control, Rgb color);
+
+ClickLabel* make_label(QWidget* parent, const QString& name, const QString& caption,
+                       TwipsRect rect, const QFont& font, std::optional<Rgb> fore = std::nullopt,
+                       std::optional<Rgb> back = std::nullopt);
+
+// A command button; `face` colours the button's face.
+QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption,
+                         TwipsRect rect, const QFont& font, std::optional<Rgb> face = std::nullopt);
+
+QRadioButton* make_option(QWidget* parent, const QString& name, const QString& caption,
+                          TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
+                          std::optional<Rgb> back);
+
+QGroupBox* make_frame(QWidget* parent, const QString& name, const QString& caption,
+                      TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
+                      std::optional<Rgb> back);
+
+}  // namespace morvanex

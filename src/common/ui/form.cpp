@@ -1,0 +1,61 @@
+#include "common/ui/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+
+#include "common/ui/qt_text_metrics.h"
+#include "common/ui/sheet_view.h"
+#include "common/ui/twips.h"
+#include "common/ui/window_services.h"
+
+namespace morvanex {
+
+Form::Form(const QString& name, const QString& caption)
+    : QWidget(nullptr), sheet_(1, 1, &QtTextMetrics::instance()) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(QStringLiteral(":/morvanex/icon.svg")));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    sheet_.set_on_change([this] { update(); });
+}
+
+void Form::set_size_twips(double width, double height) {
+    width_twips_ = width;
+    height_twips_ = height;
+    const double client_w = client_width_twips();
+    const double client_h = client_height_twips();
+    setFixedSize(twips_to_px(this, client_w), twips_to_px(this, client_h));
+    sheet_.set_size(client_w, client_h);
+}
+
+double Form::client_width_twips() const { return width_twips_ - kFrameWidthTwips; }
+double Form::client_height_twips() const { return height_twips_ - kFrameHeightTwips; }
+
+void Form::move_twips(double left, double top) {
+    move(twips_to_px(this, left), twips_to_px(this, top));
+}
+
+void Form::set_background(Rgb background) {
+    background_ = background;
+    update();
+}
+
+void Form::on_close_box() { WindowServices::get().unload(objectName()); }
+
+void Form::paintEvent(QPaintEvent*) { paint_sheet_on(this, sheet_, background_); }
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The services decide what closing means and destroy the window themselves.
+    event->ignore();
+    if (!WindowServices::get().is_unloading(this)) on_close_box();
+}
+
+void Form::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        WindowServices::get().window_activated(this);
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace morvanex

@@ -1,0 +1,42 @@
+#include "common/ui/message_service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "common/ui/window_services.h"
+
+namespace morvanex {
+
+QString message_display_text(const QString& text) {
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QChar('\r'), QChar('\n'));
+    return out;
+}
+
+void QtMessageService::show(const QString& text, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message_display_text(text));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void RecordingMessageService::show(const QString& text, const QString& title) {
+    shown_.push_back({title, text});
+}
+
+std::vector<RecordingMessageService::Message> RecordingMessageService::take() {
+    std::vector<Message> out;
+    out.swap(shown_);
+    return out;
+}
+
+void message_box(const QString& text, const QString& title) {
+    WindowServices::get().messages().show(text, title);
+}
+
+}  // namespace morvanex

@@ -1,0 +1,140 @@
+#include "common/ui/sheet_renderer.h"
+
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+#include <numbers>
+
+#include "common/ui/fonts.h"
+#include "common/ui/twips.h"
+
+namespace morvanex {
+
+namespace {
+
+QColor to_qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+struct Painting {
+    QPainter& painter;
+    double px_per_twip;
+    double font_scale;  // from the canvas's dpi to the device's
+
+    QPointF point(const Mapping& m, double x, double y) const {
+        return {m.x_twips(x) * px_per_twip, m.y_twips(y) * px_per_twip};
+    }
+
+    void pen(Rgb color) const {
+        QPen pen(to_qcolor(color));
+        pen.setWidthF(std::max(1.0, px_per_twip * 15.0));  // one pixel of a 96-dpi screen
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+    }
+
+    void operator()(const LineItem& line) const {
+        pen(line.color);
+        const QPointF a = point(line.mapping, line.x1, line.y1);
+        const QPointF b = point(line.mapping, line.x2, line.y2);
+        if (a == b) {
+            painter.drawPoint(a);
+        } else {
+            painter.drawLine(a, b);
+        }
+    }
+
+    void operator()(const ArcItem& arc) const {
+        pen(arc.color);
+        const QPointF centre = point(arc.mapping, arc.x, arc.y);
+        const double r = arc.mapping.length_twips(arc.r) * px_per_twip;
+        const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+        // Angles turn counter-clockwise on the screen whatever the user scale's y direction;
+        // an arc always runs counter-clockwise from start to end.
+        constexpr double two_pi = 2 * std::numbers::pi;
+        double span = arc.end - arc.start;
+        while (span <= 0) span += two_pi;
+        while (span > two_pi) span -= two_pi;
+        const auto sixteenths = [](double radians) {
+            return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
+        };
+        painter.drawArc(box, sixteenths(arc.start), sixteenths(span));
+    }
+
+    void operator()(const TextItem& text) const {
+        QFont font = face_font(text.face, text.size * font_scale, text.bold);
+        painter.setFont(font);
+        painter.setPen(to_qcolor(text.color));
+        const QPointF top_left = point(text.mapping, text.x, text.y);
+        const QFontMetricsF metrics(font, painter.device());
+        // Placed by the top-left corner: the baseline lies one ascent below it.
+        painter.drawText(QPointF(top_left.x(), top_left.y() + metrics.ascent()),
+                         QString::fromStdString(text.text));
+    }
+};
+
+QSize image_size(const Sheet& sheet) {
+    return {static_cast<int>(std::lround(sheet.width_twips() / 15.0)),
+            static_cast<int>(std::lround(sheet.height_twips() / 15.0))};
+}
+
+void paint_background(QPainter& painter, const Sheet& sheet, Rgb background, double dpi) {
+    const double k = dpi / kTwipsPerInch;
+    painter.fillRect(QRectF(0, 0, sheet.width_twips() * k, sheet.height_twips() * k),
+                     to_qcolor(background));
+}
+
+}  // namespace
+
+void render_sheet(QPainter& painter, const Sheet& sheet, double dpi) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int device_dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    const Painting painting{painter, dpi / kTwipsPerInch, dpi / (device_dpi > 0 ? device_dpi : 96)};
+    for (const SheetItem& item : sheet.items()) std::visit(painting, item);
+    painter.restore();
+}
+
+QImage sheet_to_image(const Sheet& sheet, Rgb background) {
+    QImage image(image_size(sheet), QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);  // 96 dpi
+    image.setDotsPerMeterY(3780);
+    QPainter painter(&image);
+    paint_background(painter, sheet, background, 96);
+    render_sheet(painter, sheet, 96);
+    return image;
+}
+
+bool save_sheet_png(const Sheet& sheet, Rgb background, const QString& path) {
+    return sheet_to_image(sheet, background).save(path, "PNG");
+}
+
+bool save_sheet_svg(const Sheet& sheet, Rgb background, const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setResolution(96);
+    svg.setSize(image_size(sheet));
+    svg.setViewBox(QRect(QPoint(0, 0), image_size(sheet)));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    paint_background(painter, sheet, background, 96);
+    render_sheet(painter, sheet, 96);
+    return painter.end();
+}
+
+bool save_sheet_pdf(const Sheet& sheet, Rgb background, const QString& path) {
+    QPdfWriter pdf(path);
+    constexpr int dpi = 1200;
+    pdf.setResolution(dpi);
+    pdf.setPageSize(QPageSize(QSizeF(sheet.width_twips() / 20.0, sheet.height_twips() / 20.0),
+                              QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return false;
+    paint_background(painter, sheet, background, dpi);
+    render_sheet(painter, sheet, dpi);
+    return painter.end();
+}
+
+}  // namespace morvanex
