@@ -1,0 +1,1 @@
+// (to be written: drawing and edits of the R and C table)

@@ -1,0 +1,16 @@
+// The reference picture windows: each shows one drawing of a sample circuit beside the tool
+// window that opened it, and has no behaviour of its own.
+#pragma once
+
+#include "common/ui/form.h"
+
+namespace morvanex {
+
+// Form9: phasing SSB generator for 455 kHz.
+Form* make_ssb_generator_form();
+// Form10: flip-flop divider giving two outputs 90 degrees apart.
+Form* make_quadrature_divider_form();
+// Form13: phasing SSB detector for 455 kHz.
+Form* make_ssb_detector_form();
+
+}  // namespace morvanex
