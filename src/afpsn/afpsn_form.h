@@ -7,6 +7,9 @@
 #include "afpsn/design.h"
 #include "common/ui/form.h"
 
+class QLabel;
+class QRadioButton;
+
 namespace morvanex {
 
 class EntryBox;
@@ -14,13 +17,15 @@ class SheetView;
 
 class AfpsnForm : public Form {
     Q_OBJECT
-public:
+  public:
     AfpsnForm();
 
     void on_load() override;
     void on_activate() override;
 
-    // Settings as last accepted with Enter (or by an option click).
+    // Settings as last accepted with Enter (or by an option click). The stage setting is
+    // kept as typed; design().stage holds its number (0 when the text is no number), which
+    // is not checked until RUN and may be outside 6..10 until then.
     double seido() const { return design_.seido; }
     const QString& stage_text() const { return stage_text_; }
     std::int16_t f_cent() const { return design_.f_cent; }
@@ -32,10 +37,21 @@ public:
 
     SheetView* graph() const { return graph_; }
 
-private:
+  private:
+    // Which of RUN's checks the current settings fail, in the order RUN makes them.
+    enum class Refusal { None, Stages, Centre };
+
     void build_controls();
     // Runs a design from the current settings and draws it; `checked` applies RUN's checks.
     void design_and_draw(bool checked);
+    Refusal check_settings() const;
+
+    void select_seido(double seido);
+    void accept_stage_text();
+    void accept_centre_text();
+    void show_instructions();
+    void open_rc_table();
+    void back_to_top();
 
     afpsn::Design design_;
     QString stage_text_;
@@ -44,6 +60,9 @@ private:
     SheetView* graph_ = nullptr;
     EntryBox* stages_box_ = nullptr;
     EntryBox* centre_box_ = nullptr;
+    QLabel* stages_mark_ = nullptr;  // Label8
+    QLabel* centre_mark_ = nullptr;  // Label9
+    QRadioButton* option_70_ = nullptr;
 };
 
 }  // namespace morvanex

@@ -1,11 +1,287 @@
 #include "afpsn/rc_table_form.h"
 
+#include <QHeaderView>
+#include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
+
+#include "afpsn/afpsn_form.h"
+#include "common/numbers.h"
+#include "common/ui/controls.h"
+#include "common/ui/entry_box.h"
+#include "common/ui/flex_grid.h"
+#include "common/ui/fonts.h"
+#include "common/ui/message_service.h"
+#include "common/ui/print_service.h"
+#include "common/ui/sheet_view.h"
+#include "common/ui/twips.h"
+#include "common/ui/window_services.h"
+
 namespace morvanex {
 
-RcTableForm::RcTableForm() : Form(QStringLiteral("Form2"), QStringLiteral("RC Table")) {
-    set_size_twips(10830, 8235);
+namespace {
+
+const QString kAfpsnWindow = QStringLiteral("Form4");
+
+const Rgb kTitleColour = from_bgr(0x00404080);
+const Rgb kHintColour = from_bgr(0x00800000);
+// System colour 1, the desktop colour of the classic scheme.
+const Rgb kDesktopColour{0, 128, 128};
+
+// The column of row names is wider than the stage columns.
+constexpr double kNameColumnTwips = 900;
+
+// Help texts: a piece, then the line breaks that follow it (two leave an empty line).
+struct HelpPiece {
+    const char16_t* text;
+    int breaks;
+};
+
+QString joined(std::initializer_list<HelpPiece> pieces) {
+    QString out;
+    for (const HelpPiece& piece : pieces) {
+        out += QString::fromUtf16(piece.text) + QString(piece.breaks, QChar('\r'));
+    }
+    return out;
 }
-void RcTableForm::on_load() {}
-void RcTableForm::fill_from(const AfpsnForm&) {}
+
+// clang-format off
+const QString kHowToRealizeTitle = QStringLiteral(" 作製方法");
+const QString kHowToRealizeText = joined({
+    {u"  C は同ロットのﾎﾟﾘｴｽﾃﾙﾌｨﾙﾑ(又はﾎﾟﾘﾌﾟﾛﾋﾟﾚﾝﾌｨﾙﾑ)、 R は金属皮膜抵抗を使用してください。", 2},
+    {u"★簡便法 ： テスターとCメータしかない場合★", 1},
+    {u"　CメーターでCの値を３桁計測してそれに対応するRを３桁あわせ込む。", 2},
+    {u"★正規の方法 ： 超低周波まで発振(sin波,約1Vrms)できるfunction generatorと位相計を準備できる場合★", 1},
+    {u"  大まかなCとRを決めておき、Rは10％ほど変化できる程度のﾎﾟﾃﾝｼｮﾝﾒｰﾀを直列に付けておく。次に", 1},
+    {u"　topから図中の指定の周波数を入力し各段、各列の各々のOpeAmp入出力の位相差が90度になるようにRを調整する。", 0},
+});
+const QString kExplanationTitle = QStringLiteral(" Explanation");
+const QString kExplanationText = joined({
+    {u"下の各ポールの周波数はその入出力で90度の位相差を生ずる周波数を表します。", 2},
+    {u"Each freq. below shows the freq. which causes 90 degree shift between in and out of each phase shifter.", 0},
+});
+// clang-format on
+
+// A caption is one line: widen the label when the font needs more room than it was given,
+// rather than wrap it below its own height.
+void keep_on_one_line(QLabel* label) {
+    label->setWordWrap(false);
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+void show_not_a_number() {
+    message_box(QStringLiteral("数値が正しくありません。数字と小数点１つで入力してください!"),
+                QStringLiteral("  Input Error"));
+}
+
+void show_how_to_realize() {
+    message_box(kHowToRealizeText, kHowToRealizeTitle);
+}
+void show_explanation() {
+    message_box(kExplanationText, kExplanationTitle);
+}
+
+// Rows fill the grid's height and the stage columns share what the name column leaves.
+void fit_cells(FlexGrid* grid) {
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->horizontalHeader()->setMinimumSectionSize(1);
+    const int inner_width = grid->width() - 2 * grid->frameWidth();
+    const int inner_height = grid->height() - 2 * grid->frameWidth();
+    const int rows = grid->rowCount();
+    const int cols = grid->columnCount();
+    for (int r = 0; r < rows; ++r) {
+        grid->setRowHeight(r, inner_height * (r + 1) / rows - inner_height * r / rows);
+    }
+    const int name_width = twips_to_px(grid, kNameColumnTwips);
+    grid->setColumnWidth(0, name_width);
+    const int stage_width = inner_width - name_width;
+    for (int c = 1; c < cols; ++c) {
+        grid->setColumnWidth(c, stage_width * c / (cols - 1) - stage_width * (c - 1) / (cols - 1));
+    }
+}
+
+}  // namespace
+
+RcTableForm::RcTableForm() : Form(QStringLiteral("Form2"), QStringLiteral("RC Table")) {
+    // Tall enough for the bottom buttons ("PRINT" reaches down to 8055 twips, "Return to
+    // AFPSN" to 7935): at 8235 twips the window's client area ended at 7725.
+    set_size_twips(10830, 8685);
+    setFont(gothic_font(9.75, true));
+    // The canvas prints a little smaller than the window's font: the pole frequencies stand
+    // only 45 units (860 twips) apart, and at 9.75 pt a ten-stage design's "25047.67" ran
+    // into its neighbour.
+    sheet().set_font_size(9);
+    sheet().set_font_bold(true);
+    build_controls();
+}
+
+void RcTableForm::build_controls() {
+    const QFont title_font = gothic_font(18, true);
+    const QFont window_font = gothic_font(9.75, true);
+    const QFont small_bold = gothic_font(9, true);
+    const QFont small = gothic_font(9, false);
+
+    ClickLabel* title = make_label(this, QStringLiteral("Label1"), QStringLiteral("R and C table"),
+                                   {240, 120, 2535, 375}, title_font, kTitleColour);
+    keep_on_one_line(title);
+    connect(title, &ClickLabel::clicked, this, show_explanation);
+
+    QPushButton* how_to =
+        make_button(this, QStringLiteral("Command4"), QStringLiteral("How to realize"),
+                    {3000, 360, 1815, 615}, small_bold);
+    connect(how_to, &QPushButton::clicked, this, show_how_to_realize);
+
+    ClickLabel* credit =
+        make_label(this, QStringLiteral("Label2"), QStringLiteral("Morvanex project"),
+                   {5520, 360, 4335, 255}, small_bold);
+    keep_on_one_line(credit);
+    connect(credit, &ClickLabel::clicked, this, show_explanation);
+
+    keep_on_one_line(make_label(this, QStringLiteral("Label4"),
+                                QStringLiteral("Wide range AFPSN design"), {7200, 720, 2175, 255},
+                                small, kTitleColour));
+
+    ClickLabel* prompt =
+        make_label(this, QStringLiteral("Label5"), QStringLiteral("I wanna new value."),
+                   {6840, 4800, 1, 1}, small_bold, kDesktopColour);
+    prompt->setWordWrap(false);
+    prompt->adjustSize();  // sized to its text
+    prompt_ = prompt;
+
+    entry_ = new EntryBox(this, QStringLiteral("Text1"));
+    entry_->setFont(window_font);
+    entry_->setToolTip(QStringLiteral("セルの数値を入れる"));
+    entry_->set_clear_on_focus(true);
+    place_twips(entry_, 7200, 5040, 1095, 375);
+    connect(entry_, &EntryBox::focus_in, prompt_, &QLabel::show);
+
+    QPushButton* input = make_button(this, QStringLiteral("Command2"), QStringLiteral("Input"),
+                                     {8400, 5040, 975, 375}, small);
+    input->setDefault(true);
+    connect(input, &QPushButton::clicked, this, &RcTableForm::input_clicked);
+    // Enter in the box does not accept the box itself: it presses the default button.
+    connect(entry_, &EntryBox::accepted, input, &QPushButton::click);
+
+    keep_on_one_line(make_label(this, QStringLiteral("Label3"),
+                                QStringLiteral("Click each cell below to change R or C"),
+                                {3240, 5160, 3975, 255}, window_font, kHintColour));
+
+    grid_ = new FlexGrid(this, QStringLiteral("MSFlexGrid1"), afpsn::kGridRows, afpsn::kGridCols);
+    // A little smaller than the window's font, so a capacitor such as "1191.44" fits its
+    // column with room to spare.
+    grid_->setFont(small);
+    place_twips(grid_, 240, 5640, 9975, 1575);
+    fit_cells(grid_);
+    connect(grid_, &FlexGrid::leave_cell, grid_, &FlexGrid::reset_cell_background);
+    connect(grid_, &FlexGrid::cell_clicked, this, &RcTableForm::cell_clicked);
+    // Moving with the arrow keys changes the current cell too; it shows where a value goes.
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (row == grid_->current_row() && col == grid_->current_col()) {
+            grid_->set_cell_background(row, col, colours::dark_grey);
+        }
+    });
+
+    QPushButton* back =
+        make_button(this, QStringLiteral("Command1"), QStringLiteral("Return to AFPSN"),
+                    {8640, 7440, 2055, 495}, window_font);
+    connect(back, &QPushButton::clicked, this, &RcTableForm::return_to_afpsn);
+
+    QPushButton* print = make_button(this, QStringLiteral("Command3"), QStringLiteral("PRINT"),
+                                     {240, 7680, 735, 375}, small_bold);
+    connect(print, &QPushButton::clicked, this,
+            [this] { WindowServices::get().printing().print_window(this); });
+}
+
+void RcTableForm::on_load() {
+    move_twips(1500, 1000);
+    prompt_->hide();
+    grid_->set_current(1, 1);
+    grid_->set_cell_background(1, 1, colours::dark_grey);
+    if (const auto* afpsn = WindowServices::get().find_as<AfpsnForm>(kAfpsnWindow)) {
+        table_.fu_tab = afpsn->fu();
+        table_.fl_tab = afpsn->fl();
+    }
+}
+
+void RcTableForm::fill_from(const AfpsnForm& afpsn) {
+    const afpsn::Design& design = afpsn.design();
+    table_.stages = afpsn::table_stages(design);
+
+    sheet().cls();
+    afpsn::draw_rc_strip(sheet(), design, table_.stages);
+    const afpsn::GridTexts texts = afpsn::rc_grid_texts(design, table_.stages);
+    for (int row = 0; row < afpsn::kGridRows; ++row) {
+        for (int col = 0; col < afpsn::kGridCols; ++col) {
+            grid_->set_cell_text(row, col, QString::fromStdString(texts[row][col]));
+        }
+    }
+    afpsn::draw_rc_settings(sheet(), afpsn.seido(), afpsn.f_cent());
+}
+
+void RcTableForm::cell_clicked(int row, int col) {
+    grid_->set_cell_background(row, col, colours::dark_grey);
+    if (entry_->hasFocus()) {
+        // The box gets the focus again, as after any click on the grid: empty it and ask.
+        entry_->clear();
+        prompt_->show();
+    } else {
+        entry_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void RcTableForm::input_clicked() {
+    const QString typed = entry_->text();
+    if (typed.isEmpty()) {
+        message_box(QStringLiteral("変更したいセルを選んで値を入力してください!"),
+                    QStringLiteral("   No pain, No gain !"));
+        return;
+    }
+    const std::optional<double> value = parse_number(typed.toStdString());
+    if (!value) {
+        show_not_a_number();
+        return;
+    }
+    if (*value == 0) {
+        message_box(QStringLiteral(" 0 を計算させる気ー？"), QStringLiteral("  Strict Warning"));
+        return;
+    }
+    const int row = grid_->current_row();
+    const int col = grid_->current_col();
+    if (col > table_.stages) {
+        message_box(
+            QStringLiteral("この列の段は設計にありません。1～%1 の列のセルを選んでください!")
+                .arg(table_.stages),
+            QStringLiteral("  No such stage"));
+        return;
+    }
+    const std::optional<afpsn::RcEdit> edit = afpsn::edit_cell(table_, row, col, *value);
+    if (!edit) {
+        show_not_a_number();  // too small a value to compute with
+        return;
+    }
+    grid_->set_cell_text(row, col, typed);
+    entry_->clear();
+    prompt_->hide();
+    grid_->set_cell_text(edit->row, col, QString::fromStdString(edit->text));
+    // The partner cell becomes current: the next value typed goes there.
+    grid_->set_current(edit->row, col);
+    grid_->set_cell_background(edit->row, col, colours::dark_grey);
+}
+
+void RcTableForm::return_to_afpsn() {
+    auto& windows = WindowServices::get();
+    windows.unload(objectName());
+    windows.show(kAfpsnWindow);
+    // The AF PSN window redraws its graph when its activation runs, after this handler.
+    if (auto* afpsn = windows.find_as<AfpsnForm>(kAfpsnWindow); afpsn && afpsn->graph()) {
+        afpsn->graph()->sheet().cls();
+    }
+}
+
+void RcTableForm::on_close_box() {
+    return_to_afpsn();
+}
 
 }  // namespace morvanex

@@ -2,10 +2,10 @@
 // grid of resistor and capacitor values the user may edit.
 #pragma once
 
-#include <array>
-
-#include "afpsn/design.h"
+#include "afpsn/rc_table.h"
 #include "common/ui/form.h"
+
+class QLabel;
 
 namespace morvanex {
 
@@ -15,26 +15,27 @@ class FlexGrid;
 
 class RcTableForm : public Form {
     Q_OBJECT
-public:
+  public:
     RcTableForm();
 
     void on_load() override;
+    // Closing the table goes back to the AF PSN window, which is only hidden while the table
+    // is open: otherwise the program would run on with no window to show.
+    void on_close_box() override;
     // Draws the schematic strip and fills the grid from the AF PSN window's design
     // (the AF PSN window's " TO R&&C table" button calls it right after showing this window).
     void fill_from(const AfpsnForm& afpsn);
 
-private:
+  private:
     void build_controls();
+    void cell_clicked(int row, int col);
+    void input_clicked();
+    void return_to_afpsn();
 
-    std::array<double, afpsn::kMaxStages> fu_tab_{};
-    std::array<double, afpsn::kMaxStages> fl_tab_{};
-    std::array<double, afpsn::kMaxStages> RU_tab_{};
-    std::array<double, afpsn::kMaxStages> RL_tab_{};
-    std::array<double, afpsn::kMaxStages> CU_tab_{};
-    std::array<double, afpsn::kMaxStages> CL_tab_{};
-    int stages_ = 0;  // stage columns filled by the last fill_from
+    afpsn::RcTable table_;
     FlexGrid* grid_ = nullptr;
     EntryBox* entry_ = nullptr;
+    QLabel* prompt_ = nullptr;  // "I wanna new value."
 };
 
 }  // namespace morvanex

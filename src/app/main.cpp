@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app_windows.h"
+#include "app/first_paint_exit.h"
 #include "common/ui/window_services.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
     // The window services end the program when its last window goes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    if (qEnvironmentVariableIsSet(morvanex::kExitAfterFirstPaintVariable)) {
+        morvanex::exit_after_first_design_paint();
+    }
     morvanex::register_program_windows();
     morvanex::start_program();
     if (morvanex::WindowServices::get().loaded().empty()) {

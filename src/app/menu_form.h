@@ -1,15 +1,28 @@
-// Form1: the main menu, hub of the six tools.
+// Form1: the main menu, hub of the six tools. Loaded afresh each time a tool's back button
+// shows it; each tool button unloads it and shows that tool.
 #pragma once
 
 #include "common/ui/form.h"
 
 namespace morvanex {
 
+class SheetView;
+
 class MenuForm : public Form {
     Q_OBJECT
-public:
+  public:
     MenuForm();
     void on_load() override;
+
+    SheetView* picture() const { return picture_; }
+
+  private:
+    void build_controls();
+    void build_tool_buttons();
+    void open_tool(const QString& window);
+    void end_program();
+
+    SheetView* picture_ = nullptr;
 };
 
 }  // namespace morvanex

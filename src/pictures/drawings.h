@@ -5,6 +5,17 @@
 
 namespace morvanex::pictures {
 
+// Each drawing works in pixels of a 96-dpi screen (15 twips), origin at the top-left, and
+// keeps within its extent from there: the part of its picture box that the window shows,
+// since each box reaches a little below its window's client area.
+struct Extent {
+    double width;
+    double height;
+};
+constexpr Extent kSsbGeneratorExtent{745, 638};
+constexpr Extent kQuadratureDividerExtent{340, 242};
+constexpr Extent kSsbDetectorExtent{753, 652};
+
 void draw_ssb_generator(Sheet& sheet);
 void draw_quadrature_divider(Sheet& sheet);
 void draw_ssb_detector(Sheet& sheet);

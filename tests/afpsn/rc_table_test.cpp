@@ -1,4 +1,292 @@
+#include "afpsn/rc_table.h"
+
 #include <gtest/gtest.h>
 
-// Filled in with the drawing it tests.
-TEST(Pending, Nothing) {}
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace morvanex::afpsn {
+namespace {
+
+Design designed(double seido, double stage, std::int16_t f_cent) {
+    Design d;
+    d.seido = seido;
+    d.stage = stage;
+    d.f_cent = f_cent;
+    EXPECT_EQ(d.run(), DesignResult::Ok);
+    return d;
+}
+
+const Design& default_design() {
+    static const Design d = designed(70, 7, 350);
+    return d;
+}
+
+RcTable table_of(const Design& d) {
+    RcTable t;
+    t.stages = table_stages(d);
+    t.fu_tab = d.f_up;
+    t.fl_tab = d.f_low;
+    return t;
+}
+
+std::vector<std::string> row_of(const GridTexts& texts, int row) {
+    return {texts[row].begin(), texts[row].end()};
+}
+
+std::vector<const TextItem*> texts_of(const Sheet& sheet) {
+    std::vector<const TextItem*> out;
+    for (const SheetItem& item : sheet.items()) {
+        if (const auto* text = std::get_if<TextItem>(&item)) out.push_back(text);
+    }
+    return out;
+}
+
+const TextItem* text_at(const Sheet& sheet, double x, double y) {
+    for (const TextItem* t : texts_of(sheet)) {
+        if (t->x == x && t->y == y) return t;
+    }
+    return nullptr;
+}
+
+std::vector<const LineItem*> lines_of(const Sheet& sheet) {
+    std::vector<const LineItem*> out;
+    for (const SheetItem& item : sheet.items()) {
+        if (const auto* line = std::get_if<LineItem>(&item)) out.push_back(line);
+    }
+    return out;
+}
+
+TEST(RcTableGrid, DefaultDesignShowsTenKiloOhmAndMatchingCapacitors) {
+    const GridTexts texts = rc_grid_texts(default_design(), 7);
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(row_of(texts, kRowStage),
+              (Row{"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(row_of(texts, kRowRU),
+              (Row{"RU (KΩ)", "10", "10", "10", "10", "10", "10", "10", "", "", ""}));
+    EXPECT_EQ(row_of(texts, kRowCU), (Row{"CU (nF)", "1191.44", "330.12", "106.175", "34.276",
+                                          "11.065", "3.464", ".527", "", "", ""}));
+    EXPECT_EQ(row_of(texts, kRowRL),
+              (Row{"RL (KΩ)", "10", "10", "10", "10", "10", "10", "10", "", "", ""}));
+    EXPECT_EQ(row_of(texts, kRowCL), (Row{"CL (nF)", "3923.88", "596.97", "186.867", "60.327",
+                                          "19.475", "6.264", "1.736", "", "", ""}));
+}
+
+TEST(RcTableGrid, SmallerDesignAfterALargerOneHidesTheLeftoverStages) {
+    Design d = designed(80, 10, 1000);
+    d.stage = 6;
+    ASSERT_EQ(d.run(), DesignResult::Ok);
+    ASSERT_GT(d.C_up[9], 0);  // the 10-stage values are still in the arrays
+
+    const GridTexts texts = rc_grid_texts(d, 6);
+    for (int row = kRowRU; row <= kRowCL; ++row) {
+        EXPECT_FALSE(texts[row][6].empty()) << "row " << row;
+        for (int col = 7; col < kGridCols; ++col) EXPECT_EQ(texts[row][col], "") << row << col;
+    }
+}
+
+TEST(RcTableStages, ColumnsAreTheWholeStagesThatHavePoles) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* why;
+        Design design;
+        double stage;  // the setting when the table opens
+        int columns;
+    };
+    const Design seven = designed(70, 7, 350);
+    const Design ten = designed(70, 10, 350);
+    const std::vector<Case> cases = {
+        {"as designed", seven, 7, 7},
+        {"ten stages", ten, 10, 10},
+        {"fraction", ten, 7.6, 7},
+        {"more stages accepted than designed", seven, 9, 7},
+        {"beyond the arrays, older poles left", ten, 12, 10},
+        {"fewer accepted than designed", ten, 6, 6},
+        {"nothing designed yet", Design{}, 7, 0},
+        {"zero", seven, 0, 0},
+        {"negative", seven, -3, 0},
+        {"not a number", seven, nan, 0},
+    };
+    for (Case c : cases) {
+        c.design.stage = c.stage;
+        EXPECT_EQ(table_stages(c.design), c.columns) << c.why;
+    }
+}
+
+TEST(RcTableStrip, PrintsThePoleFrequenciesOfBothLinesAboveTheirSections) {
+    Sheet sheet(10710, 7725);
+    draw_rc_strip(sheet, default_design(), 7);
+
+    struct Case {
+        double x, y;
+        const char* text;
+    };
+    // Upper line at y 24, lower at y 84, one stage every 45 units from x 32.
+    const std::vector<Case> poles = {
+        {32, 24, "13.358"},   {77, 24, "48.211"},   {122, 24, "149.899"},  {167, 24, "464.33"},
+        {212, 24, "1438.30"}, {257, 24, "4594.79"}, {302, 24, "30201.71"}, {32, 84, "4.0561"},
+        {77, 84, "26.661"},   {122, 84, "85.170"},  {167, 84, "263.82"},   {212, 84, "817.22"},
+        {257, 84, "2540.92"}, {302, 84, "9170.37"}, {5, 24, "[Hz]"},       {5, 84, "[Hz]"},
+        {20, 45, "RU"},       {20, 105, "RL"},      {53, 50, "CU"},        {53, 110, "CL"},
+    };
+    for (const Case& c : poles) {
+        const TextItem* t = text_at(sheet, c.x, c.y);
+        ASSERT_NE(t, nullptr) << c.text;
+        EXPECT_EQ(t->text, c.text);
+        EXPECT_EQ(t->color, colours::black) << c.text;
+    }
+
+    // Stage numbers are red and printed as canvas numbers, one per section.
+    for (int i = 1; i <= 7; ++i) {
+        const TextItem* t = text_at(sheet, 45.0 * i, 10);
+        ASSERT_NE(t, nullptr) << i;
+        EXPECT_EQ(t->text, " " + std::to_string(i) + " ");
+        EXPECT_EQ(t->color, colours::red);
+    }
+    EXPECT_EQ(text_at(sheet, 45.0 * 8, 10), nullptr);
+    EXPECT_EQ(texts_of(sheet).size(), 7u + 14u + 2u + 4u);
+
+    // Everything is drawn under the strip's scale.
+    const Mapping& m = texts_of(sheet).front()->mapping;
+    EXPECT_NEAR(m.x_twips(-10), 0, 1e-9);
+    EXPECT_NEAR(m.x_twips(550), 10710, 1e-9);
+    EXPECT_NEAR(m.y_twips(300), 7725, 1e-9);
+}
+
+TEST(RcTableStrip, DrawsOneSectionPerStageOnBothLines) {
+    Sheet sheet(10710, 7725);
+    draw_rc_strip(sheet, default_design(), 7);
+    const auto lines = lines_of(sheet);
+    // Per section: lead and resistor (9), capacitor (4), ground (2), buffer triangle (3).
+    EXPECT_EQ(lines.size(), 2u * 7u * 18u);
+
+    const auto has_line = [&](double x1, double y1, double x2, double y2) {
+        return std::any_of(lines.begin(), lines.end(), [&](const LineItem* l) {
+            return l->x1 == x1 && l->y1 == y1 && l->x2 == x2 && l->y2 == y2;
+        });
+    };
+    // First input lead of each line, the resistor's last stroke, the last buffer's tip.
+    EXPECT_TRUE(has_line(20, 40, 25, 40));
+    EXPECT_TRUE(has_line(20, 100, 25, 100));
+    EXPECT_TRUE(has_line(37, 38, 39, 40));
+    EXPECT_TRUE(has_line(50 + 270, 45 + 60, 65 + 270, 40 + 60));
+    EXPECT_TRUE(has_line(65 + 270, 40 + 60, 50 + 270, 35 + 60));
+    // The capacitor's lower plate and the small ground stroke of stage 7, upper line.
+    EXPECT_TRUE(has_line(42 + 270, 52, 48 + 270, 52));
+    EXPECT_TRUE(has_line(44 + 270, 64, 46 + 270, 64));
+    for (const LineItem* l : lines) {
+        EXPECT_LE(std::max(l->x1, l->x2), 335);
+        EXPECT_EQ(l->color, colours::black);
+    }
+}
+
+TEST(RcTableStrip, NeverDrawsBeyondTenStages) {
+    Sheet sheet(10710, 7725);
+    const Design d = designed(80, 10, 1000);
+    draw_rc_strip(sheet, d, 14);
+    EXPECT_EQ(lines_of(sheet).size(), 2u * 10u * 18u);
+    EXPECT_EQ(text_at(sheet, 45.0 * 11, 10), nullptr);
+    ASSERT_NE(text_at(sheet, 437, 24), nullptr);
+    EXPECT_EQ(text_at(sheet, 437, 24)->text, "232554.66");
+}
+
+TEST(RcTableSettings, PrintsSuppressionAndCentreUnderTheirOwnScale) {
+    Sheet sheet(10710, 7725);
+    draw_rc_strip(sheet, default_design(), 7);
+    draw_rc_settings(sheet, 70, 350);
+
+    const TextItem* suppression = text_at(sheet, 600, 4800);
+    const TextItem* centre = text_at(sheet, 600, 5000);
+    ASSERT_NE(suppression, nullptr);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(suppression->text, "Suppression=70dB");
+    EXPECT_EQ(centre->text, "Center=350Hz");
+    EXPECT_NEAR(suppression->mapping.x_twips(4680), 10710, 1e-9);
+    EXPECT_NEAR(centre->mapping.y_twips(5000), 7725.0 * 5000 / 8000, 1e-9);
+}
+
+TEST(RcTableEdit, TypedValueComputesThePartnerThatKeepsThePole) {
+    struct Case {
+        int row, col;
+        double value;
+        int partner_row;
+        const char* partner_text;
+    };
+    // Patterns: a computed C gets 2, 3 or 4 decimals by column; a computed R always 3.
+    const std::vector<Case> cases = {
+        {kRowRU, 1, 20, kRowCU, "595.72"},  {kRowCL, 3, 100, kRowRL, "18.687"},
+        {kRowRL, 3, 20, kRowCL, "93.434"},  {kRowRU, 5, 33, kRowCU, "3.3532"},
+        {kRowRL, 7, 4.7, kRowCL, "3.6926"}, {kRowCU, 1, 1000, kRowRU, "11.914"},
+        {kRowRU, 2, 10, kRowCU, "330.12"},  {kRowCU, 7, 0.527, kRowRU, "9.999"},
+    };
+    for (const Case& c : cases) {
+        RcTable table = table_of(default_design());
+        const auto edit = edit_cell(table, c.row, c.col, c.value);
+        ASSERT_TRUE(edit) << c.row << "," << c.col;
+        EXPECT_EQ(edit->row, c.partner_row) << c.row << "," << c.col;
+        EXPECT_EQ(edit->text, c.partner_text) << c.row << "," << c.col;
+    }
+}
+
+TEST(RcTableEdit, StoresTheTypedValueAndItsPartnerForThatStageAndLineOnly) {
+    RcTable table = table_of(default_design());
+    const RcTable before = table;
+    const auto edit = edit_cell(table, kRowRU, 1, 20);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(table.RU_tab[0], 20);
+    EXPECT_DOUBLE_EQ(table.CU_tab[0], 1000000 / (2 * PAI * default_design().f_up[0] * 20));
+    EXPECT_EQ(table.CU_tab[0], edit->value);
+    EXPECT_EQ(table.RL_tab, before.RL_tab);
+    EXPECT_EQ(table.CL_tab, before.CL_tab);
+
+    ASSERT_TRUE(edit_cell(table, kRowCL, 3, 100));
+    EXPECT_EQ(table.CL_tab[2], 100);
+    EXPECT_NEAR(table.RL_tab[2], 18.687, 0.0005);
+    EXPECT_EQ(table.RU_tab[0], 20);  // the earlier edit stays
+    EXPECT_EQ(table.fu_tab, before.fu_tab);
+    EXPECT_EQ(table.fl_tab, before.fl_tab);
+}
+
+TEST(RcTableEdit, RefusesCellsWithoutAStageAndValuesItCannotUse) {
+    // A 6-stage table whose arrays still hold poles of an earlier 10-stage design.
+    RcTable leftover = table_of(designed(70, 10, 350));
+    leftover.stages = 6;
+    RcTable no_poles;
+    no_poles.stages = 7;  // opened without a design: every pole is zero
+
+    struct Case {
+        const char* why;
+        RcTable table;
+        int row, col;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"column beyond the stages, old pole left", leftover, kRowRU, 7, 20},
+        {"last column beyond the stages", leftover, kRowCL, 10, 20},
+        {"stage with a zero pole", no_poles, kRowCU, 1, 20},
+        {"fixed row", table_of(default_design()), kRowStage, 1, 20},
+        {"row past the grid", table_of(default_design()), 5, 1, 20},
+        {"fixed column", table_of(default_design()), kRowRU, 0, 20},
+        {"zero", table_of(default_design()), kRowRU, 1, 0},
+        {"negative", table_of(default_design()), kRowRU, 1, -5},
+        {"too small to invert", table_of(default_design()), kRowRU, 1, 1e-320},
+        {"not a number", table_of(default_design()), kRowRU, 1,
+         std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const Case& c : cases) {
+        RcTable table = c.table;
+        EXPECT_FALSE(edit_cell(table, c.row, c.col, c.value)) << c.why;
+        EXPECT_EQ(table.RU_tab, c.table.RU_tab) << c.why;
+        EXPECT_EQ(table.CU_tab, c.table.CU_tab) << c.why;
+        EXPECT_EQ(table.RL_tab, c.table.RL_tab) << c.why;
+        EXPECT_EQ(table.CL_tab, c.table.CL_tab) << c.why;
+    }
+}
+
+}  // namespace
+}  // namespace morvanex::afpsn
