@@ -6,6 +6,7 @@ JOBS ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps configure build run test test-sanitize bench install clean
+PREFIX ?= /usr/local
 
 all: build
 
@@ -39,6 +40,11 @@ test-sanitize: deps
 
 bench: build
 	./$(BUILD)/tools/bench/morvanex-bench
+	./$(BUILD)/tools/bench/morvanex-graph-bench
+
+# The program, its desktop entry and its icon, where a Linux desktop finds them.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -25,12 +25,6 @@ namespace morvanex {
 
 namespace {
 
-// The window is 10695 x 8685 twips with the thin frame of its time; the desktop frame the
-// services allow for is taller, which would cut the bottom buttons and hide the date label
-// (8160 + 255 twips). The extra height keeps every control whole; the width, which sizes the
-// graph, is as given.
-constexpr double kExtraHeightTwips = 270;
-
 const Rgb kBackground = from_bgr(0x00FFC0C0);
 const Rgb kEntryGrey = from_bgr(0x00C0C0C0);
 // The graph reads best on white: the grid, the blue 90-degree line and the red annotation
@@ -160,7 +154,7 @@ EntryBox* make_entry_box(QWidget* parent, const QString& name, TwipsRect rect, d
 }  // namespace
 
 AfpsnForm::AfpsnForm() : Form(QStringLiteral("Form4"), QStringLiteral("Wide range AFPSN design ")) {
-    set_size_twips(10695, 8685 + kExtraHeightTwips);
+    set_size_twips(10695, 8685);
     set_background(kBackground);
     build_controls();
 }
@@ -252,8 +246,6 @@ void AfpsnForm::build_controls() {
     }
     for (QRadioButton* option :
          findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        // A button fills its background with the Button role; an option shares the window's.
-        option->setBackgroundRole(QPalette::Window);
         fit_option(option);
     }
 }

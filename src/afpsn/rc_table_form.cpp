@@ -105,9 +105,7 @@ void fit_cells(FlexGrid* grid) {
 }  // namespace
 
 RcTableForm::RcTableForm() : Form(QStringLiteral("Form2"), QStringLiteral("RC Table")) {
-    // Tall enough for the bottom buttons ("PRINT" reaches down to 8055 twips, "Return to
-    // AFPSN" to 7935): at 8235 twips the window's client area ended at 7725.
-    set_size_twips(10830, 8685);
+    set_size_twips(10830, 8235);
     setFont(gothic_font(9.75, true));
     // The canvas prints a little smaller than the window's font: the pole frequencies stand
     // only 45 units (860 twips) apart, and at 9.75 pt a ten-stage design's "25047.67" ran

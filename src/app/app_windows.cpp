@@ -18,6 +18,8 @@ void register_program_windows() {
     windows.register_window(QStringLiteral("Form13"), make_ssb_detector_form);
 }
 
-void start_program() { WindowServices::get().show(QStringLiteral("Form4")); }
+void start_program() {
+    WindowServices::get().show(QStringLiteral("Form4"));
+}
 
 }  // namespace morvanex

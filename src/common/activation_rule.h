@@ -10,7 +10,7 @@
 namespace morvanex {
 
 class ActivationRule {
-public:
+  public:
     // A window of the program became the active window (platform activation, a show, the
     // user clicking it). Returns true when its Activate handler must run.
     bool window_activated(const std::string& window);
@@ -22,7 +22,7 @@ public:
 
     const std::string& active_window() const { return active_; }
 
-private:
+  private:
     std::string active_;  // the program's window that was active last; empty for none
 };
 

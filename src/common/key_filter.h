@@ -5,9 +5,9 @@
 namespace morvanex {
 
 enum class KeyPolicy {
-    Number,           // digits, the point and Backspace
-    SignedNumber,     // as Number, and the minus sign
-    DigitsZeroToEight // digits 0 to 8 and Backspace
+    Number,            // digits, the point and Backspace
+    SignedNumber,      // as Number, and the minus sign
+    DigitsZeroToEight  // digits 0 to 8 and Backspace
 };
 
 constexpr char32_t kBackspace = 8;

@@ -7,7 +7,9 @@
 
 namespace morvanex {
 
-double log10(double x) { return std::log(x) / std::log(10.0); }
+double log10(double x) {
+    return std::log(x) / std::log(10.0);
+}
 
 namespace {
 
@@ -28,8 +30,9 @@ Decimal to_decimal(double value) {
     }
     // to_chars is locale-independent (the UI sets the user's locale) and rounds correctly.
     char buf[40];
-    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 14).ptr;
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14)
+            .ptr;
     // buf is "d.dddddddddddddde[+-]xx"
     const std::string text(buf, end);
     const auto e = text.find('e');
@@ -80,7 +83,9 @@ void round_to_places(const Decimal& d, int decimals, std::string& int_part, std:
     int_part = first == std::string::npos ? std::string() : int_part.substr(first);
 }
 
-bool all_zero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
+bool all_zero(const std::string& s) {
+    return s.find_first_not_of('0') == std::string::npos;
+}
 
 }  // namespace
 

@@ -7,11 +7,15 @@
 namespace morvanex {
 
 namespace {
-std::uint8_t clamp_component(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+std::uint8_t clamp_component(int v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+}
 constexpr double kTwoPi = 2 * 3.14159265358979323846;
 }  // namespace
 
-Rgb rgb(int r, int g, int b) { return {clamp_component(r), clamp_component(g), clamp_component(b)}; }
+Rgb rgb(int r, int g, int b) {
+    return {clamp_component(r), clamp_component(g), clamp_component(b)};
+}
 
 Rgb from_bgr(std::uint32_t bgr) {
     return {static_cast<std::uint8_t>(bgr & 0xFF), static_cast<std::uint8_t>((bgr >> 8) & 0xFF),
@@ -24,7 +28,9 @@ std::string hex(Rgb c) {
     return buf;
 }
 
-double Mapping::length_twips(double dx) const { return std::fabs(dx / width * canvas_width); }
+double Mapping::length_twips(double dx) const {
+    return std::fabs(dx / width * canvas_width);
+}
 
 double FixedTextMetrics::line_height_twips(FontFace, double size, bool) const {
     return size * 20.0 * 1.2;  // 20 twips a point
@@ -53,9 +59,13 @@ void Sheet::scale(double x1, double y1, double x2, double y2) {
     scale_h_ = y2 - y1;
 }
 
-void Sheet::scale_twips() { scale(0, 0, width_, height_); }
+void Sheet::scale_twips() {
+    scale(0, 0, width_, height_);
+}
 
-Mapping Sheet::mapping() const { return {left_, top_, scale_w_, scale_h_, width_, height_}; }
+Mapping Sheet::mapping() const {
+    return {left_, top_, scale_w_, scale_h_, width_, height_};
+}
 
 void Sheet::add(SheetItem item) {
     items_.push_back(std::move(item));
@@ -69,7 +79,9 @@ void Sheet::cls() {
     if (on_change_) on_change_();
 }
 
-void Sheet::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
+void Sheet::line(double x1, double y1, double x2, double y2) {
+    line(x1, y1, x2, y2, fore_);
+}
 
 void Sheet::line(double x1, double y1, double x2, double y2, Rgb color) {
     add(LineItem{x1, y1, x2, y2, color, mapping()});
@@ -77,10 +89,16 @@ void Sheet::line(double x1, double y1, double x2, double y2, Rgb color) {
     cur_y_ = y2;
 }
 
-void Sheet::line_to(double x2, double y2) { line(cur_x_, cur_y_, x2, y2, fore_); }
-void Sheet::line_to(double x2, double y2, Rgb color) { line(cur_x_, cur_y_, x2, y2, color); }
+void Sheet::line_to(double x2, double y2) {
+    line(cur_x_, cur_y_, x2, y2, fore_);
+}
+void Sheet::line_to(double x2, double y2, Rgb color) {
+    line(cur_x_, cur_y_, x2, y2, color);
+}
 
-void Sheet::circle(double x, double y, double r) { arc(x, y, r, 0.0, kTwoPi); }
+void Sheet::circle(double x, double y, double r) {
+    arc(x, y, r, 0.0, kTwoPi);
+}
 
 void Sheet::arc(double x, double y, double r, double start, double end) {
     add(ArcItem{x, y, r, start, end, fore_, mapping()});

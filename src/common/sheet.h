@@ -40,8 +40,8 @@ enum class FontFace { Gothic, Mincho };
 struct Mapping {
     double left = 0;
     double top = 0;
-    double width = 1;   // user units across the canvas (negative when x grows leftward)
-    double height = 1;  // user units down the canvas (negative when y grows upward)
+    double width = 1;          // user units across the canvas (negative when x grows leftward)
+    double height = 1;         // user units down the canvas (negative when y grows upward)
     double canvas_width = 1;   // twips
     double canvas_height = 1;  // twips
 
@@ -79,19 +79,19 @@ using SheetItem = std::variant<LineItem, ArcItem, TextItem>;
 
 // The one fact the sheet needs from a font: how far a printed line moves the current point.
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     virtual double line_height_twips(FontFace face, double size, bool bold) const = 0;
 };
 
 // Metrics without a real font, for tests and for sheets that never print: 1.2 em per line.
 class FixedTextMetrics : public TextMetrics {
-public:
+  public:
     double line_height_twips(FontFace face, double size, bool bold) const override;
 };
 
 class Sheet {
-public:
+  public:
     Sheet(double width_twips, double height_twips, const TextMetrics* metrics = nullptr);
 
     // Canvas size in twips (a picture box can be resized; items keep their mapping).
@@ -145,7 +145,7 @@ public:
     // Called after every change, so a view can repaint.
     void set_on_change(std::function<void()> callback) { on_change_ = std::move(callback); }
 
-private:
+  private:
     Mapping mapping() const;
     void add(SheetItem item);
 

@@ -48,9 +48,9 @@ TEST(ActivationRule, ReturningFromAnotherApplicationIsNoActivation) {
 
 TEST(ActivationRule, SecondWindowOfTheProgramClosing) {
     play({{Step::Activated, "Form4", true},
-          {Step::Activated, "Form9", true},   // picture window opens in front
-          {Step::Unloaded, "Form9", false},   // its close box
-          {Step::Activated, "Form4", true}}); // Form4 comes back: redraw
+          {Step::Activated, "Form9", true},    // picture window opens in front
+          {Step::Unloaded, "Form9", false},    // its close box
+          {Step::Activated, "Form4", true}});  // Form4 comes back: redraw
 }
 
 TEST(ActivationRule, SwitchingBetweenProgramWindows) {

@@ -81,15 +81,14 @@ TEST(PlainText, CanvasFormHasSignPlaceAndTrailingBlank) {
 
 TEST(ParseNumber, ReadsDecimalsAndRefusesWhatIsNoNumber) {
     const std::pair<const char*, double> good[] = {
-        {"350", 350}, {"1.5", 1.5}, {".5", 0.5}, {"5.", 5}, {"-10", -10}, {"007", 7},
-        {"0", 0},
+        {"350", 350}, {"1.5", 1.5}, {".5", 0.5}, {"5.", 5}, {"-10", -10}, {"007", 7}, {"0", 0},
     };
     for (const auto& [text, value] : good) {
         ASSERT_TRUE(parse_number(text).has_value()) << text;
         EXPECT_EQ(*parse_number(text), value) << text;
     }
-    for (const char* bad : {"", ".", "-", "-.", "1.2.3", "..", "1-", "12-3", "--1", "1e5",
-                            " 1", "1 ", "a", "1,5", "+1"}) {
+    for (const char* bad : {"", ".", "-", "-.", "1.2.3", "..", "1-", "12-3", "--1", "1e5", " 1",
+                            "1 ", "a", "1,5", "+1"}) {
         EXPECT_FALSE(parse_number(bad).has_value()) << '"' << bad << '"';
     }
     // Too large to be a double at all.
@@ -98,8 +97,8 @@ TEST(ParseNumber, ReadsDecimalsAndRefusesWhatIsNoNumber) {
 
 TEST(Int16, HalvesGoToTheEvenNeighbourAndRangeIsChecked) {
     const std::pair<double, int> cases[] = {
-        {350.5, 350}, {351.5, 352}, {349.4, 349}, {-0.5, 0}, {-1.5, -2},
-        {32767, 32767}, {-32768, -32768}, {32767.4, 32767},
+        {350.5, 350}, {351.5, 352},   {349.4, 349},     {-0.5, 0},
+        {-1.5, -2},   {32767, 32767}, {-32768, -32768}, {32767.4, 32767},
     };
     for (const auto& [value, whole] : cases) {
         ASSERT_TRUE(to_int16_half_even(value).has_value()) << value;

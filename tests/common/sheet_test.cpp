@@ -39,7 +39,7 @@ TEST(Sheet, LinesAndArcsMoveTheCurrentPoint) {
 TEST(Sheet, PrintMovesOneLineDownToTheLeftEdgeInUserUnits) {
     const FixedTextMetrics metrics;  // 9 pt: 216 twips a line
     Sheet sheet(2000, 1000, &metrics);
-    sheet.scale(-10, 0, 10, 100);    // 10 twips a unit down
+    sheet.scale(-10, 0, 10, 100);  // 10 twips a unit down
     sheet.set_font_size(9);
     sheet.print_at(3, 20, "abc");
     EXPECT_EQ(sheet.current_x(), -10);

@@ -1,5 +1,7 @@
 // The window, canvas and dialog layer on Qt's offscreen platform.
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,7 +23,7 @@ int g_forms_alive = 0;
 
 // A window that counts its Activate handler runs and owns a window-level value.
 class CountingForm : public Form {
-public:
+  public:
     explicit CountingForm(const QString& name) : Form(name, name) {
         ++g_forms_alive;
         set_size_twips(3000, 2000);
@@ -52,7 +54,7 @@ int dark_pixels(const QImage& image, QRect area) {
 
 class UiServicesTest : public QObject {
     Q_OBJECT
-private:
+  private:
     RecordingMessageService* messages_ = nullptr;
     bool ended_ = false;
 
@@ -69,7 +71,7 @@ private:
         }
     }
 
-private slots:
+  private slots:
     void arcsTurnCounterClockwiseOnScreenWhateverTheYDirection() {
         // A quarter arc from 0 to pi/2 must lie in the upper-right quadrant as seen.
         for (const bool y_down : {true, false}) {
@@ -127,6 +129,22 @@ private slots:
         auto* poles = new EntryBox(&window, "Text3", KeyPolicy::DigitsZeroToEight);
         QTest::keyClicks(poles, "98.");
         QCOMPARE(poles->text(), QString("8"));
+    }
+
+    void clearOnFocusIgnoresFocusComingBackWithTheWindow() {
+        QWidget window;
+        auto* other = new QLineEdit(&window);
+        auto* box = new EntryBox(&window, "Text1");
+        box->set_clear_on_focus(true);
+        window.show();
+        box->setText("12");
+        other->setFocus();
+        QFocusEvent returning(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box, &returning);
+        QCOMPARE(box->text(), QString("12"));  // a message box closed over the window
+        QFocusEvent entering(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &entering);
+        QCOMPARE(box->text(), QString());
     }
 
     void windowValuesLiveFromLoadToUnload() {

@@ -101,7 +101,8 @@ int Driver::execute(const QString& line) {
             return fail(2, "expect needs a JSON object: " + error.errorString());
         }
         QString why;
-        if (!json_matches(wanted.object(), state, why)) return fail(1, "expectation failed: " + why);
+        if (!json_matches(wanted.object(), state, why))
+            return fail(1, "expectation failed: " + why);
         return 0;
     }
 

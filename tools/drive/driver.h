@@ -12,18 +12,18 @@
 namespace morvanex {
 class RecordingMessageService;
 class RecordingPrintService;
-}
+}  // namespace morvanex
 
 namespace morvanex::drive {
 
 class Driver {
-public:
+  public:
     Driver(QTextStream& out, QTextStream& err);
     // Returns the exit status: 0 when every line ran and every expectation held, 1 when an
     // expectation failed, 2 for a line that cannot be carried out.
     int run(QTextStream& script, const QString& script_name);
 
-private:
+  private:
     int execute(const QString& line);
     void settle();
     int fail(int status, const QString& why);

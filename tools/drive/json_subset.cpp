@@ -16,13 +16,16 @@ QString brief(const QJsonValue& v) {
     } else if (v.isArray()) {
         text = QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
     } else {
-        text = QString::fromUtf8(
-            QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+        text = QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact))
+                   .mid(1)
+                   .chopped(1);
     }
     return text.size() > 300 ? text.left(300) + "..." : text;
 }
 
-bool is_plain(const QJsonValue& v) { return !v.isObject() && !v.isArray(); }
+bool is_plain(const QJsonValue& v) {
+    return !v.isObject() && !v.isArray();
+}
 
 bool numbers_match(double e, double a) {
     return std::fabs(e - a) <= 1e-9 * std::max(1.0, std::fabs(e));
@@ -63,9 +66,8 @@ bool json_matches(const QJsonValue& expected, const QJsonValue& actual, QString&
         }
         const QJsonArray e = expected.toArray();
         const QJsonArray a = actual.toArray();
-        const bool plain = std::all_of(e.begin(), e.end(), [](const QJsonValue& v) {
-            return is_plain(v);
-        });
+        const bool plain =
+            std::all_of(e.begin(), e.end(), [](const QJsonValue& v) { return is_plain(v); });
         if (e.isEmpty() || plain) {
             if (e.size() != a.size()) {
                 why = path + ": expected " + brief(expected) + ", found " + brief(actual);

@@ -19,23 +19,32 @@ namespace morvanex::drive {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QJsonObject item_json(const SheetItem& item) {
     return std::visit(
         [](const auto& it) -> QJsonObject {
             using T = std::decay_t<decltype(it)>;
             if constexpr (std::is_same_v<T, LineItem>) {
-                return {{"type", "line"}, {"x1", it.x1}, {"y1", it.y1}, {"x2", it.x2},
-                        {"y2", it.y2},    {"color", q(hex(it.color))}};
+                return {{"type", "line"}, {"x1", it.x1}, {"y1", it.y1},
+                        {"x2", it.x2},    {"y2", it.y2}, {"color", q(hex(it.color))}};
             } else if constexpr (std::is_same_v<T, ArcItem>) {
-                return {{"type", "arc"}, {"x", it.x},     {"y", it.y},
-                        {"r", it.r},     {"start", it.start}, {"end", it.end},
+                return {{"type", "arc"},
+                        {"x", it.x},
+                        {"y", it.y},
+                        {"r", it.r},
+                        {"start", it.start},
+                        {"end", it.end},
                         {"color", q(hex(it.color))}};
             } else {
-                return {{"type", "text"},  {"x", it.x},
-                        {"y", it.y},       {"text", q(it.text)},
-                        {"color", q(hex(it.color))}, {"size", it.size},
+                return {{"type", "text"},
+                        {"x", it.x},
+                        {"y", it.y},
+                        {"text", q(it.text)},
+                        {"color", q(hex(it.color))},
+                        {"size", it.size},
                         {"bold", it.bold}};
             }
         },
@@ -69,8 +78,7 @@ QJsonObject grid_json(const FlexGrid* grid, QJsonObject control) {
     control["cells"] = rows;
     control["row"] = grid->current_row();
     control["col"] = grid->current_col();
-    control["current_bg"] =
-        q(hex(grid->cell_background(grid->current_row(), grid->current_col())));
+    control["current_bg"] = q(hex(grid->cell_background(grid->current_row(), grid->current_col())));
     return control;
 }
 
@@ -82,9 +90,8 @@ QJsonObject window_json(Form* form) {
         const QString name = w->objectName();
         const QString kind = control_kind(w);
         if (name.isEmpty() || name.startsWith("qt_") || kind.isEmpty()) continue;
-        QJsonObject control{{"kind", kind},
-                            {"visible", w->isVisibleTo(form)},
-                            {"enabled", w->isEnabledTo(form)}};
+        QJsonObject control{
+            {"kind", kind}, {"visible", w->isVisibleTo(form)}, {"enabled", w->isEnabledTo(form)}};
         if (auto* line = qobject_cast<QLineEdit*>(w)) control["text"] = line->text();
         if (auto* button = qobject_cast<QAbstractButton*>(w)) control["text"] = button->text();
         if (auto* label = qobject_cast<QLabel*>(w)) control["text"] = label->text();
@@ -110,8 +117,7 @@ QJsonObject window_json(Form* form) {
 
 }  // namespace
 
-QJsonObject state_dump(const std::vector<RecordingMessageService::Message>& messages,
-                       bool ended) {
+QJsonObject state_dump(const std::vector<RecordingMessageService::Message>& messages, bool ended) {
     QJsonArray windows;
     if (!ended) {
         for (Form* form : WindowServices::get().loaded()) windows.append(window_json(form));

@@ -9,7 +9,6 @@
 
 namespace morvanex::drive {
 
-QJsonObject state_dump(const std::vector<RecordingMessageService::Message>& messages,
-                       bool ended);
+QJsonObject state_dump(const std::vector<RecordingMessageService::Message>& messages, bool ended);
 
 }  // namespace morvanex::drive

@@ -5,7 +5,11 @@
 
 namespace morvanex {
 
-BusyPointer::BusyPointer() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }
+BusyPointer::BusyPointer() {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+BusyPointer::~BusyPointer() {
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace morvanex

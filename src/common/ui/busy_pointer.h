@@ -4,7 +4,7 @@
 namespace morvanex {
 
 class BusyPointer {
-public:
+  public:
     BusyPointer();
     ~BusyPointer();
     BusyPointer(const BusyPointer&) = delete;

@@ -10,9 +10,13 @@
 namespace morvanex {
 
 namespace {
-QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor qcolor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
-void place(QWidget* w, const TwipsRect& r) { place_twips(w, r.left, r.top, r.width, r.height); }
+void place(QWidget* w, const TwipsRect& r) {
+    place_twips(w, r.left, r.top, r.width, r.height);
+}
 }  // namespace
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -37,9 +41,8 @@ void set_back_color(QWidget* control, Rgb color) {
     control->setAutoFillBackground(true);
 }
 
-ClickLabel* make_label(QWidget* parent, const QString& name, const QString& caption,
-                       TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
-                       std::optional<Rgb> back) {
+ClickLabel* make_label(QWidget* parent, const QString& name, const QString& caption, TwipsRect rect,
+                       const QFont& font, std::optional<Rgb> fore, std::optional<Rgb> back) {
     auto* label = new ClickLabel(caption, parent);
     label->setObjectName(name);
     label->setFont(font);
@@ -73,14 +76,15 @@ QRadioButton* make_option(QWidget* parent, const QString& name, const QString& c
     option->setObjectName(name);
     option->setFont(font);
     if (fore) set_fore_color(option, *fore);
+    // A button paints its background with the Button role; an option shares the window's.
+    option->setBackgroundRole(QPalette::Window);
     if (back) set_back_color(option, *back);
     place(option, rect);
     return option;
 }
 
-QGroupBox* make_frame(QWidget* parent, const QString& name, const QString& caption,
-                      TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
-                      std::optional<Rgb> back) {
+QGroupBox* make_frame(QWidget* parent, const QString& name, const QString& caption, TwipsRect rect,
+                      const QFont& font, std::optional<Rgb> fore, std::optional<Rgb> back) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     frame->setFont(font);

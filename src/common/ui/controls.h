@@ -21,20 +21,20 @@ struct TwipsRect {
 // A label that reports clicks (some labels open help messages).
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 void set_fore_color(QWidget* control, Rgb color);
 void set_back_color(QWidget* control, Rgb color);
 
-ClickLabel* make_label(QWidget* parent, const QString& name, const QString& caption,
-                       TwipsRect rect, const QFont& font, std::optional<Rgb> fore = std::nullopt,
+ClickLabel* make_label(QWidget* parent, const QString& name, const QString& caption, TwipsRect rect,
+                       const QFont& font, std::optional<Rgb> fore = std::nullopt,
                        std::optional<Rgb> back = std::nullopt);
 
 // A command button; `face` colours the button's face.
@@ -45,8 +45,7 @@ QRadioButton* make_option(QWidget* parent, const QString& name, const QString& c
                           TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
                           std::optional<Rgb> back);
 
-QGroupBox* make_frame(QWidget* parent, const QString& name, const QString& caption,
-                      TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
-                      std::optional<Rgb> back);
+QGroupBox* make_frame(QWidget* parent, const QString& name, const QString& caption, TwipsRect rect,
+                      const QFont& font, std::optional<Rgb> fore, std::optional<Rgb> back);
 
 }  // namespace morvanex

@@ -13,7 +13,9 @@ EntryBox::EntryBox(QWidget* parent, const QString& name, KeyPolicy policy)
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void EntryBox::set_ok_mark(QLabel* mark) { ok_mark_ = mark; }
+void EntryBox::set_ok_mark(QLabel* mark) {
+    ok_mark_ = mark;
+}
 
 void EntryBox::show_ok_mark() {
     if (ok_mark_) ok_mark_->show();
@@ -55,7 +57,11 @@ void EntryBox::mousePressEvent(QMouseEvent* event) {
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (clear_on_focus_) {
+    // Focus coming back with the window (a message box closed, the user returned from
+    // another program) is not the user entering the box: keep what it holds.
+    const bool returning =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (clear_on_focus_ && !returning) {
         clear();
         emit focus_in();
     }

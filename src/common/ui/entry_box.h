@@ -13,7 +13,7 @@ namespace morvanex {
 
 class EntryBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     EntryBox(QWidget* parent, const QString& name, KeyPolicy policy = KeyPolicy::Number);
 
     // The "OK" mark shown while the box's value is accepted; hidden by a click.
@@ -24,17 +24,17 @@ public:
     // Some boxes also empty themselves when they receive the focus.
     void set_clear_on_focus(bool clear) { clear_on_focus_ = clear; }
 
-signals:
-    void accepted();   // Enter
-    void clicked();    // after the click has emptied the box
-    void focus_in();   // after a focus clearing, when set
+  signals:
+    void accepted();  // Enter
+    void clicked();   // after the click has emptied the box
+    void focus_in();  // after a focus clearing, when set
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
-private:
+  private:
     KeyPolicy policy_;
     QPointer<QLabel> ok_mark_;
     bool clear_on_focus_ = false;

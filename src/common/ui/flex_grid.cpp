@@ -51,7 +51,8 @@ Rgb FlexGrid::cell_background(int row, int col) const {
 }
 
 void FlexGrid::set_cell_background(int row, int col, Rgb color) {
-    if (QTableWidgetItem* cell = item(row, col)) cell->setBackground(QColor(color.r, color.g, color.b));
+    if (QTableWidgetItem* cell = item(row, col))
+        cell->setBackground(QColor(color.r, color.g, color.b));
 }
 
 void FlexGrid::reset_cell_background(int row, int col) {
@@ -77,14 +78,26 @@ void FlexGrid::click_cell(int row, int col) {
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
     // The keyboard moves the current cell and "clicks" it, so the grid works without a mouse.
     switch (event->key()) {
-        case Qt::Key_Up: set_current(row_ - 1, col_); break;
-        case Qt::Key_Down: set_current(row_ + 1, col_); break;
-        case Qt::Key_Left: set_current(row_, col_ - 1); break;
-        case Qt::Key_Right: set_current(row_, col_ + 1); break;
+        case Qt::Key_Up:
+            set_current(row_ - 1, col_);
+            break;
+        case Qt::Key_Down:
+            set_current(row_ + 1, col_);
+            break;
+        case Qt::Key_Left:
+            set_current(row_, col_ - 1);
+            break;
+        case Qt::Key_Right:
+            set_current(row_, col_ + 1);
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space: click_cell(row_, col_); break;
-        default: QTableWidget::keyPressEvent(event); return;
+        case Qt::Key_Space:
+            click_cell(row_, col_);
+            break;
+        default:
+            QTableWidget::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

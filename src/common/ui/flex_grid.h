@@ -11,7 +11,7 @@ namespace morvanex {
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     FlexGrid(QWidget* parent, const QString& name, int rows, int cols);
 
     QString cell_text(int row, int col) const;
@@ -29,14 +29,14 @@ public:
     // What a mouse click on the cell does: the cell becomes current, then `cell_clicked`.
     void click_cell(int row, int col);
 
-signals:
+  signals:
     void leave_cell(int row, int col);
     void cell_clicked(int row, int col);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool is_scrollable_cell(int row, int col) const;
     int row_ = 1;
     int col_ = 1;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <algorithm>
 
 #include "common/ui/qt_text_metrics.h"
 #include "common/ui/sheet_view.h"
@@ -29,8 +30,26 @@ void Form::set_size_twips(double width, double height) {
     sheet_.set_size(client_w, client_h);
 }
 
-double Form::client_width_twips() const { return width_twips_ - kFrameWidthTwips; }
-double Form::client_height_twips() const { return height_twips_ - kFrameHeightTwips; }
+double Form::client_width_twips() const {
+    return width_twips_ - kFrameWidthTwips;
+}
+double Form::client_height_twips() const {
+    return height_twips_ - kFrameHeightTwips;
+}
+
+void Form::grow_to_fit_controls() {
+    constexpr double kMarginTwips = 60;  // a little air below the lowest control
+    double width = client_width_twips();
+    double height = client_height_twips();
+    for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow()) continue;
+        const QRect r = control->geometry();
+        width = std::max(width, px_to_twips(this, r.x() + r.width()));
+        height = std::max(height, px_to_twips(this, r.y() + r.height()) + kMarginTwips);
+    }
+    if (width == client_width_twips() && height == client_height_twips()) return;
+    set_size_twips(width + kFrameWidthTwips, height + kFrameHeightTwips);
+}
 
 void Form::move_twips(double left, double top) {
     move(twips_to_px(this, left), twips_to_px(this, top));
@@ -41,9 +60,13 @@ void Form::set_background(Rgb background) {
     update();
 }
 
-void Form::on_close_box() { WindowServices::get().unload(objectName()); }
+void Form::on_close_box() {
+    WindowServices::get().unload(objectName());
+}
 
-void Form::paintEvent(QPaintEvent*) { paint_sheet_on(this, sheet_, background_); }
+void Form::paintEvent(QPaintEvent*) {
+    paint_sheet_on(this, sheet_, background_);
+}
 
 void Form::closeEvent(QCloseEvent* event) {
     // The services decide what closing means and destroy the window themselves.

@@ -11,7 +11,7 @@ namespace morvanex {
 
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     Form(const QString& name, const QString& caption);
 
     // Load and Activate handlers; the window services call them.
@@ -29,16 +29,20 @@ public:
     double client_width_twips() const;
     double client_height_twips() const;
     void move_twips(double left, double top);
+    // Window sizes were laid out for a thinner frame than today's desktops draw, so a control
+    // near the bottom or right edge would be cut off. The client area grows just enough to
+    // show every control whole; a window whose controls fit keeps its size.
+    void grow_to_fit_controls();
 
     Rgb background() const { return background_; }
     void set_background(Rgb background);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     Sheet sheet_;
     Rgb background_{240, 240, 240};
     double width_twips_ = 0;

@@ -8,20 +8,20 @@
 namespace morvanex {
 
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     // Returns when the user has dismissed the box.
     virtual void show(const QString& text, const QString& title) = 0;
 };
 
 class QtMessageService : public MessageService {
-public:
+  public:
     void show(const QString& text, const QString& title) override;
 };
 
 // Answers every box with OK at once and keeps what was shown (tests, the scenario driver).
 class RecordingMessageService : public MessageService {
-public:
+  public:
     struct Message {
         QString title;
         QString text;
@@ -30,7 +30,7 @@ public:
     const std::vector<Message>& shown() const { return shown_; }
     std::vector<Message> take();
 
-private:
+  private:
     std::vector<Message> shown_;
 };
 

@@ -10,7 +10,9 @@
 
 namespace morvanex {
 
-QImage window_image(QWidget* window) { return window->grab().toImage(); }
+QImage window_image(QWidget* window) {
+    return window->grab().toImage();
+}
 
 namespace {
 void paint_on_page(QPrinter& printer, const QImage& image) {

@@ -10,7 +10,7 @@ class QWidget;
 namespace morvanex {
 
 class PrintService {
-public:
+  public:
     virtual ~PrintService() = default;
     virtual void print_window(QWidget* window) = 0;
 };
@@ -18,13 +18,13 @@ public:
 // On the default printer; where none is configured, the print dialog lets the user choose
 // one or print to a PDF file, so pressing PRINT never silently does nothing.
 class QtPrintService : public PrintService {
-public:
+  public:
     void print_window(QWidget* window) override;
 };
 
 // Keeps the images it was asked to print (tests, the scenario driver).
 class RecordingPrintService : public PrintService {
-public:
+  public:
     void print_window(QWidget* window) override;
     struct Job {
         QString window;
@@ -33,7 +33,7 @@ public:
     const std::vector<Job>& jobs() const { return jobs_; }
     std::vector<Job> take();
 
-private:
+  private:
     std::vector<Job> jobs_;
 };
 

@@ -7,7 +7,7 @@
 namespace morvanex {
 
 class QtTextMetrics : public TextMetrics {
-public:
+  public:
     double line_height_twips(FontFace face, double size, bool bold) const override;
     static const QtTextMetrics& instance();
 };

@@ -16,7 +16,9 @@ namespace morvanex {
 
 namespace {
 
-QColor to_qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor to_qcolor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 struct Painting {
     QPainter& painter;

@@ -37,7 +37,9 @@ void SheetView::resize_twips(double width, double height) {
     sheet_.set_size(width, height);
 }
 
-void SheetView::paintEvent(QPaintEvent*) { paint_sheet_on(this, sheet_, background_); }
+void SheetView::paintEvent(QPaintEvent*) {
+    paint_sheet_on(this, sheet_, background_);
+}
 
 void SheetView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {

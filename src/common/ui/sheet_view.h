@@ -10,7 +10,7 @@ namespace morvanex {
 
 class SheetView : public QWidget {
     Q_OBJECT
-public:
+  public:
     SheetView(QWidget* parent, const QString& name, Rgb background = {255, 255, 255});
 
     Sheet& sheet() { return sheet_; }
@@ -22,14 +22,14 @@ public:
     void place(double left, double top, double width, double height);
     void resize_twips(double width, double height);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Sheet sheet_;
     Rgb background_;
 };

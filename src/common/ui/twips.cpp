@@ -14,7 +14,9 @@ int twips_to_px(const QWidget* widget, double twips) {
     return static_cast<int>(std::lround(twips / twips_per_pixel(widget)));
 }
 
-double px_to_twips(const QWidget* widget, double px) { return px * twips_per_pixel(widget); }
+double px_to_twips(const QWidget* widget, double px) {
+    return px * twips_per_pixel(widget);
+}
 
 void place_twips(QWidget* control, double left, double top, double width, double height) {
     control->setGeometry(twips_to_px(control, left), twips_to_px(control, top),

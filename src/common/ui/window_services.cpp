@@ -65,6 +65,7 @@ Form* WindowServices::load(const QString& name) {
     const auto factory = factories_.find(name);
     if (factory == factories_.end() || ended_) return nullptr;
     Form* form = factory->second();
+    form->grow_to_fit_controls();
     loaded_.emplace_back(form);
     form->on_load();
     return form;
@@ -166,11 +167,15 @@ void WindowServices::window_activated(Form* form) {
         Qt::QueuedConnection);
 }
 
-MessageService& WindowServices::messages() { return *messages_; }
+MessageService& WindowServices::messages() {
+    return *messages_;
+}
 void WindowServices::set_messages(std::unique_ptr<MessageService> service) {
     messages_ = std::move(service);
 }
-PrintService& WindowServices::printing() { return *printing_; }
+PrintService& WindowServices::printing() {
+    return *printing_;
+}
 void WindowServices::set_printing(std::unique_ptr<PrintService> service) {
     printing_ = std::move(service);
 }

@@ -20,7 +20,7 @@ class PrintService;
 
 class WindowServices : public QObject {
     Q_OBJECT
-public:
+  public:
     using Factory = std::function<Form*()>;
 
     static WindowServices& get();
@@ -67,7 +67,7 @@ public:
     // Forgets every window and registration (between tests).
     void reset();
 
-private:
+  private:
     WindowServices();
     ~WindowServices() override;
     void after_unload();
