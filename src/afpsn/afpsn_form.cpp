@@ -1,12 +1,9 @@
 #include "afpsn/afpsn_form.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <cmath>
 
 #include "afpsn/graph.h"
@@ -67,74 +64,6 @@ QString instructions_text() {
                        "earthとなるように！(不適当な加算回路では80dBの実現は不可能です)"),
     };
     return paragraphs.join(QStringLiteral("\r\r"));
-}
-
-// The layout was made for a Windows face whose bold is narrower than the IPA faces' synthetic
-// bold. A caption that does not fit its control is set in a smaller size (quarter points,
-// down to 6 pt) instead of being cut off or wrapped out of sight.
-void shrink_font_to_fit(QWidget* control, const QString& text, double room_px) {
-    QFont font = control->font();
-    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(text) > room_px) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    control->setFont(font);
-}
-
-void fit_label(QLabel* label) {
-    shrink_font_to_fit(label, label->text(), label->width());
-}
-
-void fit_option(QRadioButton* option) {
-    const QStyle* style = option->style();
-    const double room = option->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
-                        style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) - 1;
-    shrink_font_to_fit(option, option->text(), room);
-}
-
-// A command button whose caption wraps onto several lines when it is wider than the button,
-// as the original buttons did ("RUN the / Program"); a caption that still does not fit is set
-// smaller. The caption itself stays as given (the doubled ampersand shows as one).
-class WrappingButton : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-
-        const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-        QFont font = this->font();
-        while (font.pointSizeF() > 6) {
-            const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, text());
-            if (needed.width() <= room.width() && needed.height() <= room.height()) break;
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        }
-        painter.setFont(font);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::ButtonText));
-        painter.drawText(room, flags, text());
-    }
-};
-
-QPushButton* make_wrapping_button(QWidget* parent, const QString& name, const QString& caption,
-                                  TwipsRect rect, const QFont& font,
-                                  std::optional<Rgb> face = std::nullopt) {
-    auto* button = new WrappingButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    if (face) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, QColor(face->r, face->g, face->b));
-        button->setPalette(palette);
-    }
-    place_twips(button, rect.left, rect.top, rect.width, rect.height);
-    return button;
 }
 
 EntryBox* make_entry_box(QWidget* parent, const QString& name, TwipsRect rect, double points,
@@ -213,40 +142,40 @@ void AfpsnForm::build_controls() {
     centre_box_->set_ok_mark(centre_mark_);
     connect(centre_box_, &EntryBox::accepted, this, &AfpsnForm::accept_centre_text);
 
-    auto* run = make_wrapping_button(this, "Command7", "RUN the Program", {8880, 3960, 1335, 615},
-                                     gothic_font(9.75, true), kEntryGrey);
+    auto* run = make_button(this, "Command7", "RUN the Program", {8880, 3960, 1335, 615},
+                            gothic_font(9.75, true), kEntryGrey);
     connect(run, &QPushButton::clicked, this, [this] { design_and_draw(true); });
     auto* to_table =
-        make_wrapping_button(this, "Command5", " TO R&&C table", {8880, 5280, 1335, 615}, bold(9));
+        make_button(this, "Command5", " TO R&&C table", {8880, 5280, 1335, 615}, bold(9));
     connect(to_table, &QPushButton::clicked, this, &AfpsnForm::open_rc_table);
     auto* back_button =
-        make_wrapping_button(this, "Command2", "BACK to TOP", {8880, 6960, 1695, 615}, bold(9));
+        make_button(this, "Command2", "BACK to TOP", {8880, 6960, 1695, 615}, bold(9));
     connect(back_button, &QPushButton::clicked, this, &AfpsnForm::back_to_top);
 
     graph_ = new SheetView(this, QStringLiteral("Picture1"), kGraphBackground);
     graph_->place(480, 1200, 7695, 6375);
     graph_->sheet().set_font_size(afpsn::kGraphFontPoints);
 
-    auto* read_first = make_wrapping_button(this, "Command1", "Click here and read first",
-                                            {480, 7800, 2895, 495}, gothic_font(9.75, true));
+    auto* read_first = make_button(this, "Command1", "Click here and read first",
+                                   {480, 7800, 2895, 495}, gothic_font(9.75, true));
     connect(read_first, &QPushButton::clicked, this, &AfpsnForm::show_instructions);
-    auto* transmitter = make_wrapping_button(this, "Command3", "Transmitter Sample Circuit",
-                                             {3840, 7800, 1695, 495}, bold(9));
+    auto* transmitter = make_button(this, "Command3", "Transmitter Sample Circuit",
+                                    {3840, 7800, 1695, 495}, bold(9));
     connect(transmitter, &QPushButton::clicked, this,
             [] { WindowServices::get().show(QStringLiteral("Form9")); });
-    auto* receiver = make_wrapping_button(this, "Command4", "Receiver Sample Circuit",
-                                          {6000, 7800, 1815, 495}, bold(9));
+    auto* receiver =
+        make_button(this, "Command4", "Receiver Sample Circuit", {6000, 7800, 1815, 495}, bold(9));
     connect(receiver, &QPushButton::clicked, this,
             [] { WindowServices::get().show(QStringLiteral("Form13")); });
 
     make_label(this, "Label11", "2026.12", {9000, 8160, 1215, 255}, bold(9), std::nullopt, back);
 
     for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        fit_label(label);
+        shrink_to_fit(label);
     }
     for (QRadioButton* option :
          findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        fit_option(option);
+        shrink_to_fit(option);
     }
 }
 

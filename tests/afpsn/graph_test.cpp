@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "afpsn/designed.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {
@@ -20,15 +21,6 @@ Sheet graph_sheet() {
     Sheet sheet(7402.5, 6345, &metrics);
     set_graph_scale(sheet);
     return sheet;
-}
-
-Design designed(double seido, double stage, std::int16_t f_cent) {
-    Design d;
-    d.seido = seido;
-    d.stage = stage;
-    d.f_cent = f_cent;
-    EXPECT_EQ(d.run(), DesignResult::Ok);
-    return d;
 }
 
 double single(double v) {

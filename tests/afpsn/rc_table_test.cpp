@@ -8,19 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "afpsn/designed.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {
 namespace {
-
-Design designed(double seido, double stage, std::int16_t f_cent) {
-    Design d;
-    d.seido = seido;
-    d.stage = stage;
-    d.f_cent = f_cent;
-    EXPECT_EQ(d.run(), DesignResult::Ok);
-    return d;
-}
 
 const Design& default_design() {
     static const Design d = designed(70, 7, 350);

@@ -1,9 +1,12 @@
 #include "common/ui/controls.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "common/ui/twips.h"
 
@@ -24,6 +27,48 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    QFont font = this->font();
+    while (font.pointSizeF() > 6) {
+        const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, text());
+        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    painter.setFont(font);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(room, flags, text());
+}
+
+namespace {
+void shrink_font_to_fit(QWidget* control, const QString& text, double room_px) {
+    QFont font = control->font();
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(text) > room_px) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    control->setFont(font);
+}
+}  // namespace
+
+void shrink_to_fit(QLabel* label) {
+    shrink_font_to_fit(label, label->text(), label->width());
+}
+
+void shrink_to_fit(QRadioButton* option) {
+    const QStyle* style = option->style();
+    const double room = option->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+                        style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) - 1;
+    shrink_font_to_fit(option, option->text(), room);
 }
 
 void set_fore_color(QWidget* control, Rgb color) {
@@ -56,7 +101,7 @@ ClickLabel* make_label(QWidget* parent, const QString& name, const QString& capt
 
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption,
                          TwipsRect rect, const QFont& font, std::optional<Rgb> face) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CaptionButton(caption, parent);
     button->setObjectName(name);
     button->setFont(font);
     button->setAutoDefault(false);

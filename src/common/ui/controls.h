@@ -4,11 +4,11 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <optional>
 
 #include "common/sheet.h"
 
-class QPushButton;
 class QRadioButton;
 class QGroupBox;
 
@@ -30,6 +30,24 @@ class ClickLabel : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A command button whose caption wraps onto several lines when it is wider than the button
+// ("RUN the / Program"); a caption that still does not fit is drawn smaller. The caption stays
+// as given (a doubled ampersand shows as one).
+class CaptionButton : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The layouts were made for a face whose bold is narrower than the IPA faces' synthetic bold.
+// A one-line caption that does not fit its control is set smaller (quarter points, down to
+// 6 pt) instead of being cut off.
+void shrink_to_fit(QLabel* label);
+void shrink_to_fit(QRadioButton* option);
+
 void set_fore_color(QWidget* control, Rgb color);
 void set_back_color(QWidget* control, Rgb color);
 
@@ -37,7 +55,7 @@ ClickLabel* make_label(QWidget* parent, const QString& name, const QString& capt
                        const QFont& font, std::optional<Rgb> fore = std::nullopt,
                        std::optional<Rgb> back = std::nullopt);
 
-// A command button; `face` colours the button's face.
+// A command button (a CaptionButton); `face` colours the button's face.
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption,
                          TwipsRect rect, const QFont& font, std::optional<Rgb> face = std::nullopt);
 
