@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "afpsn/designed.h"
+#include "designed.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {
