@@ -1,6 +1,8 @@
 #include "common/ui/message_service.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "common/ui/window_services.h"
@@ -21,6 +23,7 @@ void QtMessageService::show(const QString& text, const QString& title) {
     box.setText(message_display_text(text));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as every message has
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
