@@ -283,9 +283,7 @@ void AfpsnForm::open_rc_table() {
 }
 
 void AfpsnForm::back_to_top() {
-    auto& windows = WindowServices::get();
-    windows.unload(objectName());
-    windows.show(QStringLiteral("Form1"));
+    WindowServices::get().switch_window(objectName(), QStringLiteral("Form1"));
 }
 
 }  // namespace morvanex

@@ -270,8 +270,7 @@ void RcTableForm::input_clicked() {
 
 void RcTableForm::return_to_afpsn() {
     auto& windows = WindowServices::get();
-    windows.unload(objectName());
-    windows.show(kAfpsnWindow);
+    windows.switch_window(objectName(), kAfpsnWindow);
     // The AF PSN window redraws its graph when its activation runs, after this handler.
     if (auto* afpsn = windows.find_as<AfpsnForm>(kAfpsnWindow); afpsn && afpsn->graph()) {
         afpsn->graph()->sheet().cls();

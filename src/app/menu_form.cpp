@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "app/menu_drawing.h"
-#include "app/navigation.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qt_text_metrics.h"
@@ -145,7 +144,7 @@ void MenuForm::on_load() {
 }
 
 void MenuForm::open_tool(const QString& window) {
-    switch_window(objectName(), window);
+    WindowServices::get().switch_window(objectName(), window);
 }
 
 void MenuForm::end_program() {

@@ -82,6 +82,13 @@ Form* WindowServices::show(const QString& name) {
     return form;
 }
 
+Form* WindowServices::switch_window(const QString& from, const QString& to) {
+    // Checked first: unloading the only window with nowhere to go would end the program.
+    if (!is_registered(to)) return nullptr;
+    unload(from);
+    return show(to);
+}
+
 void WindowServices::hide(const QString& name) {
     if (Form* form = find(name)) {
         form->hide();

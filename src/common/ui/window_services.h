@@ -37,6 +37,10 @@ class WindowServices : public QObject {
     void hide(const QString& name);
     // Destroys the window, its drawing and its values.
     void unload(const QString& name);
+    // The navigation rule between tool windows: unloads `from`, then shows `to`, so one tool
+    // window is open at a time. A target that is not a window of the program (a tool not
+    // built yet) leaves everything as it is. Returns the shown window, or nullptr.
+    Form* switch_window(const QString& from, const QString& to);
     // Stops the program at once: every window is unloaded.
     void end();
 
