@@ -16,7 +16,7 @@ struct FormatCase {
 
 TEST(Format, PatternsShowDigitsAsTheyShould) {
     const FormatCase cases[] = {
-        // The documented table.
+        // One example of each rule: "#" and "0" places, the point, sign, rounding.
         {0.5, "###.00", ".50"},
         {-61.234, "###.00", "-61.23"},
         {1191.437, "#####.00", "1191.44"},
