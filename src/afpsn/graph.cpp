@@ -8,8 +8,8 @@ namespace morvanex::afpsn {
 
 namespace {
 
-// The canvas takes single-precision coordinates; rounding here keeps dumps and renders
-// identical to what the original drawing produced.
+// The graph's coordinates pass through single precision on their way to the canvas, so the
+// dumps and the pictures hold exactly the figures the drawing works with.
 double single(double v) {
     return static_cast<float>(v);
 }

@@ -6,8 +6,9 @@
 namespace morvanex::pictures {
 
 // Each drawing works in pixels of a 96-dpi screen (15 twips), origin at the top-left, and
-// keeps within its extent from there: the part of its picture box that the window shows,
-// since each box reaches a little below its window's client area.
+// keeps within its extent from there: a little less than its picture box, which reaches below
+// the window's nominal client area. The window grows to show the whole box, so the drawing
+// never depends on how much of the box a desktop's frame leaves visible.
 struct Extent {
     double width;
     double height;
