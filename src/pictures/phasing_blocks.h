@@ -4,9 +4,12 @@
 
 #include <string>
 
-#include "pictures/schematic_symbols.h"
+#include "common/drawing/schematic_symbols.h"
 
 namespace morvanex::pictures {
+
+// The shared schematic vocabulary.
+using namespace morvanex::drawing;
 
 // Colour of block titles; the circuit itself is black.
 constexpr Rgb kTitleBlue{0, 0, 160};

@@ -2,9 +2,12 @@
 // output of the second and the second the output of the first. Each output is a square wave
 // at f, and the second follows the first by one clock period, a quarter of the output's.
 #include "pictures/drawings.h"
-#include "pictures/schematic_symbols.h"
+#include "common/drawing/schematic_symbols.h"
 
 namespace morvanex::pictures {
+
+// The shared schematic vocabulary.
+using namespace morvanex::drawing;
 
 namespace {
 constexpr double kLabelPoints = 8;

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "pictures/drawings.h"
-#include "pictures/schematic_symbols.h"
+#include "common/drawing/schematic_symbols.h"
 
 namespace morvanex::pictures {
+
+// The shared schematic vocabulary.
+using namespace morvanex::drawing;
 namespace {
 
 struct Box {

@@ -40,6 +40,9 @@ class CaptionButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter and Return press a focused button, as Space does: a keyboard user who tabs to
+    // RUN expects Enter to run it.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The layouts were made for a face whose bold is narrower than the IPA faces' synthetic bold.

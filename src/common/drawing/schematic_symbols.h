@@ -1,6 +1,6 @@
-// Schematic symbols drawn with the lines, arcs and texts of a Sheet. Sizes are in the units
-// of the picture drawings, one unit a pixel of a 96-dpi screen (a 9 pt text is 12 units tall),
-// with y growing downward.
+// The schematic vocabulary every drawing shares: symbols drawn with the lines, arcs and texts
+// of a Sheet. Sizes are in the units of the picture drawings, one unit a pixel of a 96-dpi
+// screen (a 9 pt text is 12 units tall), with y growing downward.
 #pragma once
 
 #include <initializer_list>
@@ -8,7 +8,7 @@
 
 #include "common/sheet.h"
 
-namespace morvanex::pictures {
+namespace morvanex::drawing {
 
 // Clears the canvas and sets the scale of these units across its whole size.
 void start_drawing(Sheet& sheet);
@@ -94,4 +94,4 @@ void overlined_text(Sheet& sheet, double x, double y, const std::string& s, doub
 void labelled_box(Sheet& sheet, double left, double top, double width, double height,
                   const std::string& label, double points);
 
-}  // namespace morvanex::pictures
+}  // namespace morvanex::drawing

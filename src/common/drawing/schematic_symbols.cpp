@@ -1,10 +1,10 @@
-#include "pictures/schematic_symbols.h"
+#include "common/drawing/schematic_symbols.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace morvanex::pictures {
+namespace morvanex::drawing {
 
 namespace {
 
@@ -317,4 +317,4 @@ void labelled_box(Sheet& sheet, double left, double top, double width, double he
     centred_text(sheet, left + width / 2, top + (height - text_height(points)) / 2, label, points);
 }
 
-}  // namespace morvanex::pictures
+}  // namespace morvanex::drawing
