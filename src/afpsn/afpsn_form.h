@@ -5,9 +5,9 @@
 #include <array>
 
 #include "afpsn/design.h"
-#include "common/ui/form.h"
+#include "afpsn/settings.h"
+#include "common/ui/tool_form.h"
 
-class QLabel;
 class QRadioButton;
 
 namespace morvanex {
@@ -15,7 +15,7 @@ namespace morvanex {
 class EntryBox;
 class SheetView;
 
-class AfpsnForm : public Form {
+class AfpsnForm : public ToolForm {
     Q_OBJECT
   public:
     AfpsnForm();
@@ -24,44 +24,37 @@ class AfpsnForm : public Form {
     void on_activate() override;
 
     // Settings as last accepted with Enter (or by an option click). The stage setting is
-    // kept as typed; design().stage holds its number (0 when the text is no number), which
-    // is not checked until RUN and may be outside 6..10 until then.
-    double seido() const { return design_.seido; }
-    const QString& stage_text() const { return stage_text_; }
-    std::int16_t f_cent() const { return design_.f_cent; }
-    // The arrays of the current design (elements past the stage count keep older values).
+    // kept as typed and not checked until RUN.
+    double seido() const { return settings_.seido; }
+    QString stage_text() const { return QString::fromStdString(settings_.stage_text); }
+    std::int16_t f_cent() const { return settings_.f_cent; }
+    // The current design: its settings as last accepted, its arrays as the last good design
+    // left them (elements past the stage count keep older values).
     const afpsn::Design& design() const { return design_; }
-    // The published pole frequencies fu0..fu9 and fl0..fl9, copied after every design.
-    const std::array<double, afpsn::kMaxStages>& fu() const { return fu_; }
-    const std::array<double, afpsn::kMaxStages>& fl() const { return fl_; }
+    // The published pole frequencies fu0..fu9 and fl0..fl9 of the last good design.
+    const std::array<double, afpsn::kMaxStages>& fu() const { return design_.f_up; }
+    const std::array<double, afpsn::kMaxStages>& fl() const { return design_.f_low; }
 
     SheetView* graph() const { return graph_; }
 
   private:
-    // Which of RUN's checks the current settings fail, in the order RUN makes them.
-    enum class Refusal { None, Stages, Centre };
-
     void build_controls();
     // Runs a design from the current settings and draws it; `checked` applies RUN's checks.
     void design_and_draw(bool checked);
-    Refusal check_settings() const;
+    // Copies the settings into the design state (the arrays stay).
+    void apply_settings();
 
-    void select_seido(double seido);
     void accept_stage_text();
     void accept_centre_text();
-    void show_instructions();
     void open_rc_table();
-    void back_to_top();
 
+    afpsn::Settings settings_;
     afpsn::Design design_;
-    QString stage_text_;
-    std::array<double, afpsn::kMaxStages> fu_{};
-    std::array<double, afpsn::kMaxStages> fl_{};
+    // The R and C table was opened from here: coming back starts from an empty graph.
+    bool back_from_table_ = false;
     SheetView* graph_ = nullptr;
     EntryBox* stages_box_ = nullptr;
     EntryBox* centre_box_ = nullptr;
-    QLabel* stages_mark_ = nullptr;  // Label8
-    QLabel* centre_mark_ = nullptr;  // Label9
     QRadioButton* option_70_ = nullptr;
 };
 

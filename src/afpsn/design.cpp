@@ -1,6 +1,7 @@
 #include "afpsn/design.h"
 
 #include <cmath>
+#include "afpsn/settings.h"
 
 #include "common/numbers.h"
 
@@ -59,9 +60,7 @@ double whole_power(double base, int n) {
 // settings_valid() (the window redraws on activation without checking), and a stage outside
 // 6..10 must then touch nothing rather than index past the ten-section arrays.
 int sections(const Design& d) {
-    const bool usable =
-        d.stage >= kMinStages && d.stage <= kMaxStages && d.stage == std::floor(d.stage);
-    return usable ? d.stages() : 0;
+    return is_designable_stage_count(d.stage) ? d.stages() : 0;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "afpsn/afpsn_form.h"
 #include "common/numbers.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
@@ -15,13 +14,12 @@
 #include "common/ui/print_service.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 
 namespace morvanex {
 
 namespace {
-
-const QString kAfpsnWindow = QStringLiteral("Form4");
 
 const Rgb kTitleColour = from_bgr(0x00404080);
 const Rgb kHintColour = from_bgr(0x00800000);
@@ -62,13 +60,6 @@ const QString kExplanationText = joined({
 });
 // clang-format on
 
-// A caption is one line: widen the label when the font needs more room than it was given,
-// rather than wrap it below its own height.
-void keep_on_one_line(QLabel* label) {
-    label->setWordWrap(false);
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
-
 void show_not_a_number() {
     message_box(QStringLiteral("数値が正しくありません。数字と小数点１つで入力してください!"),
                 QStringLiteral("  Input Error"));
@@ -104,8 +95,9 @@ void fit_cells(FlexGrid* grid) {
 
 }  // namespace
 
-RcTableForm::RcTableForm() : Form(QStringLiteral("Form2"), QStringLiteral("RC Table")) {
-    set_size_twips(10830, 8235);
+RcTableForm::RcTableForm()
+    : ToolForm(window_names::rc_table, QStringLiteral("RC Table"), 10830, 8235,
+               Rgb{240, 240, 240}) {
     setFont(gothic_font(9.75, true));
     // The canvas prints a little smaller than the window's font: the pole frequencies stand
     // only 45 units (860 twips) apart, and at 9.75 pt a ten-stage design's "25047.67" ran
@@ -116,60 +108,56 @@ RcTableForm::RcTableForm() : Form(QStringLiteral("Form2"), QStringLiteral("RC Ta
 }
 
 void RcTableForm::build_controls() {
-    const QFont title_font = gothic_font(18, true);
-    const QFont window_font = gothic_font(9.75, true);
-    const QFont small_bold = gothic_font(9, true);
-    const QFont small = gothic_font(9, false);
+    const FontSpec window_font{9.75};
+    const FontSpec small_bold{9};
+    const FontSpec small{9, false};
 
-    ClickLabel* title = make_label(this, QStringLiteral("Label1"), QStringLiteral("R and C table"),
-                                   {240, 120, 2535, 375}, title_font, kTitleColour);
-    keep_on_one_line(title);
+    // Captions are one line each: widen a label when the font needs more room than it was
+    // given, rather than wrap it below its own height.
+    const auto one_line = [this](const LabelSpec& spec) {
+        ClickLabel* label = add_label(spec);
+        label->setWordWrap(false);
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        return label;
+    };
+    ClickLabel* title =
+        one_line({"Label1", "R and C table", {240, 120, 2535, 375}, {18}, kTitleColour, true});
     connect(title, &ClickLabel::clicked, this, show_explanation);
-
-    QPushButton* how_to =
-        make_button(this, QStringLiteral("Command4"), QStringLiteral("How to realize"),
-                    {3000, 360, 1815, 615}, small_bold);
-    connect(how_to, &QPushButton::clicked, this, show_how_to_realize);
-
+    add_button({"Command4", "How to realize", {3000, 360, 1815, 615}, small_bold},
+               show_how_to_realize);
     ClickLabel* credit =
-        make_label(this, QStringLiteral("Label2"), QStringLiteral("Morvanex project"),
-                   {5520, 360, 4335, 255}, small_bold);
-    keep_on_one_line(credit);
+        one_line({"Label2", "Morvanex project", {5520, 360, 4335, 255}, small_bold, {}, true});
     connect(credit, &ClickLabel::clicked, this, show_explanation);
+    one_line(
+        {"Label4", "Wide range AFPSN design", {7200, 720, 2175, 255}, small, kTitleColour, true});
 
-    keep_on_one_line(make_label(this, QStringLiteral("Label4"),
-                                QStringLiteral("Wide range AFPSN design"), {7200, 720, 2175, 255},
-                                small, kTitleColour));
+    prompt_ = add_label(
+        {"Label5", "I wanna new value.", {6840, 4800, 1, 1}, small_bold, kDesktopColour, true});
+    prompt_->setWordWrap(false);
+    prompt_->adjustSize();  // sized to its text
 
-    ClickLabel* prompt =
-        make_label(this, QStringLiteral("Label5"), QStringLiteral("I wanna new value."),
-                   {6840, 4800, 1, 1}, small_bold, kDesktopColour);
-    prompt->setWordWrap(false);
-    prompt->adjustSize();  // sized to its text
-    prompt_ = prompt;
-
-    entry_ = new EntryBox(this, QStringLiteral("Text1"));
-    entry_->setFont(window_font);
-    entry_->setToolTip(QStringLiteral("セルの数値を入れる"));
+    entry_ =
+        add_entry({"Text1", {7200, 5040, 1095, 375}, window_font, "セルの数値を入れる"}, nullptr);
     entry_->set_clear_on_focus(true);
-    place_twips(entry_, 7200, 5040, 1095, 375);
     connect(entry_, &EntryBox::focus_in, prompt_, &QLabel::show);
 
-    QPushButton* input = make_button(this, QStringLiteral("Command2"), QStringLiteral("Input"),
-                                     {8400, 5040, 975, 375}, small);
+    QPushButton* input = add_button({"Command2", "Input", {8400, 5040, 975, 375}, small},
+                                    [this] { input_clicked(); });
     input->setDefault(true);
-    connect(input, &QPushButton::clicked, this, &RcTableForm::input_clicked);
     // Enter in the box does not accept the box itself: it presses the default button.
     connect(entry_, &EntryBox::accepted, input, &QPushButton::click);
 
-    keep_on_one_line(make_label(this, QStringLiteral("Label3"),
-                                QStringLiteral("Click each cell below to change R or C"),
-                                {3240, 5160, 3975, 255}, window_font, kHintColour));
+    one_line({"Label3",
+              "Click each cell below to change R or C",
+              {3240, 5160, 3975, 255},
+              window_font,
+              kHintColour,
+              true});
 
     grid_ = new FlexGrid(this, QStringLiteral("MSFlexGrid1"), afpsn::kGridRows, afpsn::kGridCols);
     // A little smaller than the window's font, so a capacitor such as "1191.44" fits its
     // column with room to spare.
-    grid_->setFont(small);
+    grid_->setFont(font_of(small));
     place_twips(grid_, 240, 5640, 9975, 1575);
     fit_cells(grid_);
     connect(grid_, &FlexGrid::leave_cell, grid_, &FlexGrid::reset_cell_background);
@@ -181,15 +169,9 @@ void RcTableForm::build_controls() {
         }
     });
 
-    QPushButton* back =
-        make_button(this, QStringLiteral("Command1"), QStringLiteral("Return to AFPSN"),
-                    {8640, 7440, 2055, 495}, window_font);
-    connect(back, &QPushButton::clicked, this, &RcTableForm::return_to_afpsn);
-
-    QPushButton* print = make_button(this, QStringLiteral("Command3"), QStringLiteral("PRINT"),
-                                     {240, 7680, 735, 375}, small_bold);
-    connect(print, &QPushButton::clicked, this,
-            [this] { WindowServices::get().printing().print_window(this); });
+    add_button({"Command1", "Return to AFPSN", {8640, 7440, 2055, 495}, window_font},
+               [this] { return_to_afpsn(); });
+    add_print_button({"Command3", "PRINT", {240, 7680, 735, 375}, small_bold});
 }
 
 void RcTableForm::on_load() {
@@ -197,14 +179,11 @@ void RcTableForm::on_load() {
     prompt_->hide();
     grid_->set_current(1, 1);
     grid_->set_cell_background(1, 1, colours::dark_grey);
-    if (const auto* afpsn = WindowServices::get().find_as<AfpsnForm>(kAfpsnWindow)) {
-        table_.fu_tab = afpsn->fu();
-        table_.fl_tab = afpsn->fl();
-    }
 }
 
-void RcTableForm::fill_from(const AfpsnForm& afpsn) {
-    const afpsn::Design& design = afpsn.design();
+void RcTableForm::show_design(const afpsn::Design& design) {
+    table_.fu_tab = design.f_up;
+    table_.fl_tab = design.f_low;
     table_.stages = afpsn::table_stages(design);
 
     sheet().cls();
@@ -215,7 +194,7 @@ void RcTableForm::fill_from(const AfpsnForm& afpsn) {
             grid_->set_cell_text(row, col, QString::fromStdString(texts[row][col]));
         }
     }
-    afpsn::draw_rc_settings(sheet(), afpsn.seido(), afpsn.f_cent());
+    afpsn::draw_rc_settings(sheet(), design.seido, design.f_cent);
 }
 
 void RcTableForm::cell_clicked(int row, int col) {
@@ -269,12 +248,8 @@ void RcTableForm::input_clicked() {
 }
 
 void RcTableForm::return_to_afpsn() {
-    auto& windows = WindowServices::get();
-    windows.switch_window(objectName(), kAfpsnWindow);
     // The AF PSN window redraws its graph when its activation runs, after this handler.
-    if (auto* afpsn = windows.find_as<AfpsnForm>(kAfpsnWindow); afpsn && afpsn->graph()) {
-        afpsn->graph()->sheet().cls();
-    }
+    navigate_to(window_names::afpsn);
 }
 
 void RcTableForm::on_close_box() {

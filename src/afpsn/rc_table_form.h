@@ -3,17 +3,16 @@
 #pragma once
 
 #include "afpsn/rc_table.h"
-#include "common/ui/form.h"
+#include "common/ui/tool_form.h"
 
 class QLabel;
 
 namespace morvanex {
 
-class AfpsnForm;
 class EntryBox;
 class FlexGrid;
 
-class RcTableForm : public Form {
+class RcTableForm : public ToolForm {
     Q_OBJECT
   public:
     RcTableForm();
@@ -22,9 +21,12 @@ class RcTableForm : public Form {
     // Closing the table goes back to the AF PSN window, which is only hidden while the table
     // is open: otherwise the program would run on with no window to show.
     void on_close_box() override;
-    // Draws the schematic strip and fills the grid from the AF PSN window's design
-    // (the AF PSN window's " TO R&&C table" button calls it right after showing this window).
-    void fill_from(const AfpsnForm& afpsn);
+    // The focus stays where Qt puts it: the box empties itself when it receives the focus.
+    void place_initial_focus() override {}
+    // Draws the schematic strip and fills the grid from an AF PSN design as it stands: its
+    // settings as last accepted and the values of its last good design (the AF PSN window's
+    // " TO R&&C table" button hands it over right after showing this window).
+    void show_design(const afpsn::Design& design);
 
   private:
     void build_controls();

@@ -6,24 +6,25 @@
 #include <algorithm>
 
 #include "app/menu_drawing.h"
+#include "common/palette.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qt_text_metrics.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 
 namespace morvanex {
 
 namespace {
 
-const Rgb kBackground = from_bgr(0x00FFC0C0);
+const Rgb kBackground = palette::pale_blue;
 const Rgb kFrameBackground = from_bgr(0x00FF8080);
 const Rgb kFrameCaptionColor = from_bgr(0x00000080);
 const Rgb kTitleColor = from_bgr(0x00004080);
 const Rgb kVersionColor = from_bgr(0x00800080);
 const Rgb kCreditColor = from_bgr(0x00FF0000);
-const Rgb kGreyFace = from_bgr(0x00C0C0C0);
 
 constexpr double kWindowWidth = 12060;
 constexpr double kWindowHeight = 9330;
@@ -42,18 +43,18 @@ struct ToolButton {
     const char* name;
     const char* caption;
     TwipsRect rect;
-    const char* window;
+    const QString& window;
     bool grey_face = false;
     bool window_font = false;  // otherwise Gothic 11.25 pt bold
 };
 
-constexpr ToolButton kToolButtons[] = {
-    {"Command5", "WIDE RANGE AF PSN", {360, 480, 2655, 615}, "Form4", true},
-    {"Command1", "RF PSN", {3360, 480, 1935, 615}, "Form3"},
-    {"Command3", "PASSIVE RC FILTER", {5640, 480, 2655, 615}, "Form6"},
-    {"Command7", "ACTIVE FILTER", {360, 1560, 2655, 615}, "Form8"},
-    {"Command2", "LC FILTER", {3360, 1560, 1935, 615}, "Form5"},
-    {"Command6", "HANDY CALC", {5640, 1560, 2655, 615}, "Form7", false, true},
+const ToolButton kToolButtons[] = {
+    {"Command5", "WIDE RANGE AF PSN", {360, 480, 2655, 615}, window_names::afpsn, true},
+    {"Command1", "RF PSN", {3360, 480, 1935, 615}, window_names::rf_psn},
+    {"Command3", "PASSIVE RC FILTER", {5640, 480, 2655, 615}, window_names::rc_filter},
+    {"Command7", "ACTIVE FILTER", {360, 1560, 2655, 615}, window_names::active_filter},
+    {"Command2", "LC FILTER", {3360, 1560, 1935, 615}, window_names::lc_filter},
+    {"Command6", "HANDY CALC", {5640, 1560, 2655, 615}, window_names::handy_calc, false, true},
 };
 
 // The last notice line starts 120 twips above the bottom of the client area of a window of
@@ -84,10 +85,9 @@ QFont title_font(const QWidget* window, const QString& title) {
 }  // namespace
 
 MenuForm::MenuForm()
-    : Form(QStringLiteral("Form1"),
-           QStringLiteral(" Convenient Tools for electronic circuit designers")) {
-    set_size_twips(kWindowWidth, window_height_for_notice());
-    set_background(kBackground);
+    : ToolForm(window_names::menu,
+               QStringLiteral(" Convenient Tools for electronic circuit designers"), kWindowWidth,
+               window_height_for_notice(), kBackground) {
     setFont(gothic_font(kWindowFontSize, true));
     build_controls();
 }
@@ -98,40 +98,37 @@ void MenuForm::build_controls() {
     draw_sample_design(picture_->sheet());
 
     const QString name = QStringLiteral("MORVANEX");
-    QLabel* title = make_label(this, QStringLiteral("Label1"), name, kTitleRect,
-                               title_font(this, name), kTitleColor, kBackground);
+    QLabel* title = add_label({"Label1", name, kTitleRect, {}, kTitleColor});
+    title->setFont(title_font(this, name));
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(false);
     // Labels lie beneath the other controls: the picture overlaps the title's left end.
     title->stackUnder(picture_);
     // The version and credit labels are see-through: the version label overlaps the title's
     // corner and hides nothing of it.
-    make_label(this, QStringLiteral("Label2"), QStringLiteral("Ver 5.1"), kVersionRect,
-               gothic_font(14.25, true), kVersionColor);
-    make_label(this, QStringLiteral("Label3"), QStringLiteral("by Morvanex"), kCreditRect,
-               mincho_font(11.25, true), kCreditColor);
+    add_label({"Label2", "Ver 5.1", kVersionRect, {14.25}, kVersionColor, true});
+    add_label({"Label3",
+               "by Morvanex",
+               kCreditRect,
+               {11.25, true, FontFace::Mincho},
+               kCreditColor,
+               true});
 
-    build_tool_buttons();
-
-    auto* end = make_button(this, QStringLiteral("Command4"), QStringLiteral("END"),
-                            {10320, 5040, 975, 1095}, gothic_font(14.25, true));
-    connect(end, &QPushButton::clicked, this, &MenuForm::end_program);
-}
-
-void MenuForm::build_tool_buttons() {
-    QWidget* frame = make_frame(this, QStringLiteral("Frame1"), QStringLiteral("     NENU     "),
-                                {960, 3600, 8655, 2535}, gothic_font(12, true), kFrameCaptionColor,
-                                kFrameBackground);
+    add_frame({"Frame1",
+               "     NENU     ",
+               {960, 3600, 8655, 2535},
+               {12},
+               kFrameCaptionColor,
+               kFrameBackground});
     for (const ToolButton& tool : kToolButtons) {
-        const QFont font = tool.window_font ? this->font() : gothic_font(kToolFontSize, true);
-        auto* button = make_button(frame, QString::fromLatin1(tool.name),
-                                   QString::fromLatin1(tool.caption), tool.rect, font,
-                                   tool.grey_face ? std::optional<Rgb>(kGreyFace) : std::nullopt);
-        // Buttons would otherwise take the frame's caption colour for their text.
-        set_fore_color(button, colours::black);
-        const QString window = QString::fromLatin1(tool.window);
-        connect(button, &QPushButton::clicked, this, [this, window] { open_tool(window); });
+        const FontSpec font =
+            tool.window_font ? FontSpec{kWindowFontSize} : FontSpec{kToolFontSize};
+        add_navigation_button(
+            {tool.name, tool.caption, tool.rect, font,
+             tool.grey_face ? std::optional<Rgb>(palette::entry_grey) : std::nullopt, "Frame1"},
+            tool.window);
     }
+    add_button({"Command4", "END", {10320, 5040, 975, 1095}, {14.25}}, [this] { end_program(); });
 }
 
 void MenuForm::on_load() {
@@ -141,10 +138,6 @@ void MenuForm::on_load() {
     canvas.set_font_bold(true);
     print_notice(canvas);
     print_picture_caption(canvas);
-}
-
-void MenuForm::open_tool(const QString& window) {
-    WindowServices::get().switch_window(objectName(), window);
 }
 
 void MenuForm::end_program() {

@@ -2,13 +2,13 @@
 // shows it; each tool button unloads it and shows that tool.
 #pragma once
 
-#include "common/ui/form.h"
+#include "common/ui/tool_form.h"
 
 namespace morvanex {
 
 class SheetView;
 
-class MenuForm : public Form {
+class MenuForm : public ToolForm {
     Q_OBJECT
   public:
     MenuForm();
@@ -18,8 +18,6 @@ class MenuForm : public Form {
 
   private:
     void build_controls();
-    void build_tool_buttons();
-    void open_tool(const QString& window);
     void end_program();
 
     SheetView* picture_ = nullptr;

@@ -9,15 +9,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "common/ui/qt_colour.h"
 #include "common/ui/twips.h"
 
 namespace morvanex {
 
 namespace {
-QColor qcolor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 void place(QWidget* w, const TwipsRect& r) {
     place_twips(w, r.left, r.top, r.width, r.height);
 }
@@ -85,15 +82,15 @@ void shrink_to_fit(QRadioButton* option) {
 
 void set_fore_color(QWidget* control, Rgb color) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, qcolor(color));
-    palette.setColor(QPalette::ButtonText, qcolor(color));
-    palette.setColor(QPalette::Text, qcolor(color));
+    palette.setColor(QPalette::WindowText, to_qcolor(color));
+    palette.setColor(QPalette::ButtonText, to_qcolor(color));
+    palette.setColor(QPalette::Text, to_qcolor(color));
     control->setPalette(palette);
 }
 
 void set_back_color(QWidget* control, Rgb color) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, qcolor(color));
+    palette.setColor(QPalette::Window, to_qcolor(color));
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
@@ -119,7 +116,7 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
     button->setAutoDefault(false);
     if (face) {
         QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, qcolor(*face));
+        palette.setColor(QPalette::Button, to_qcolor(*face));
         button->setPalette(palette);
     }
     place(button, rect);

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "common/ui/qt_colour.h"
+
 namespace morvanex {
 
 namespace {
@@ -52,7 +54,7 @@ Rgb FlexGrid::cell_background(int row, int col) const {
 
 void FlexGrid::set_cell_background(int row, int col, Rgb color) {
     if (QTableWidgetItem* cell = item(row, col))
-        cell->setBackground(QColor(color.r, color.g, color.b));
+        cell->setBackground(to_qcolor(color));
 }
 
 void FlexGrid::reset_cell_background(int row, int col) {

@@ -3,12 +3,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 
+#include "common/ui/controls.h"
 #include "common/ui/qt_text_metrics.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
-#include "common/ui/window_services.h"
 
 namespace morvanex {
 
@@ -51,6 +54,29 @@ void Form::grow_to_fit_controls() {
     set_size_twips(width + kFrameWidthTwips, height + kFrameHeightTwips);
 }
 
+void Form::fit_captions() {
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        shrink_to_fit(label);
+    }
+    for (QRadioButton* option :
+         findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        shrink_to_fit(option);
+    }
+}
+
+void Form::place_initial_focus() {
+    QWidget* first_box = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!w->isVisibleTo(this) || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) continue;
+        if (auto* option = qobject_cast<QRadioButton*>(w); option && option->isChecked()) {
+            option->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!first_box && qobject_cast<QLineEdit*>(w)) first_box = w;
+    }
+    if (first_box) first_box->setFocus(Qt::OtherFocusReason);
+}
+
 void Form::move_twips(double left, double top) {
     move(twips_to_px(this, left), twips_to_px(this, top));
 }
@@ -61,7 +87,7 @@ void Form::set_background(Rgb background) {
 }
 
 void Form::on_close_box() {
-    WindowServices::get().unload(objectName());
+    emit unload_requested();
 }
 
 void Form::paintEvent(QPaintEvent*) {
@@ -71,12 +97,12 @@ void Form::paintEvent(QPaintEvent*) {
 void Form::closeEvent(QCloseEvent* event) {
     // The services decide what closing means and destroy the window themselves.
     event->ignore();
-    if (!WindowServices::get().is_unloading(this)) on_close_box();
+    if (!unloading_) on_close_box();
 }
 
 void Form::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        WindowServices::get().window_activated(this);
+        emit became_active();
     }
     QWidget::changeEvent(event);
 }

@@ -1,6 +1,8 @@
 // A window of the program. Its object name is its documented name (Form1 ... Form13); its
 // controls carry theirs. The window services create a form at load and destroy it at unload,
 // so members of a form are its window-level values: they start afresh with every load.
+// A form knows nothing of the services: it tells them through its signals what the user did
+// with the window, and they tell it when it is on its way out.
 #pragma once
 
 #include <QWidget>
@@ -17,8 +19,12 @@ class Form : public QWidget {
     // Load and Activate handlers; the window services call them.
     virtual void on_load() {}
     virtual void on_activate() {}
-    // The user pressed the window's close box. By default the window is unloaded.
+    // The user pressed the window's close box. By default the window asks to be unloaded.
     virtual void on_close_box();
+    // Where the focus starts when the window is first shown (the services call it after
+    // Load): the selected option button or the first entry box in tab order, where typing
+    // makes sense. A window may choose otherwise.
+    virtual void place_initial_focus();
 
     // The client area's canvas.
     Sheet& sheet() { return sheet_; }
@@ -37,6 +43,19 @@ class Form : public QWidget {
     Rgb background() const { return background_; }
     void set_background(Rgb background);
 
+    // Captions were laid out for a narrower bold face: one-line labels and options of the
+    // window that do not fit are set smaller (see shrink_to_fit).
+    void fit_captions();
+
+    // Set by the services once the window is being unloaded: a close event then means nothing.
+    void set_unloading() { unloading_ = true; }
+    bool unloading() const { return unloading_; }
+
+  signals:
+    void unload_requested();
+    // The window became the active window (the services decide whether Activate runs).
+    void became_active();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +66,7 @@ class Form : public QWidget {
     Rgb background_{240, 240, 240};
     double width_twips_ = 0;
     double height_twips_ = 0;
+    bool unloading_ = false;
 };
 
 }  // namespace morvanex

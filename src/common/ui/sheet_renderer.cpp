@@ -10,15 +10,12 @@
 #include <numbers>
 
 #include "common/ui/fonts.h"
+#include "common/ui/qt_colour.h"
 #include "common/ui/twips.h"
 
 namespace morvanex {
 
 namespace {
-
-QColor to_qcolor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 struct Painting {
     QPainter& painter;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/ui/qt_colour.h"
 #include "common/ui/qt_text_metrics.h"
 #include "common/ui/sheet_renderer.h"
 #include "common/ui/twips.h"
@@ -11,7 +12,7 @@ namespace morvanex {
 
 void paint_sheet_on(QWidget* widget, const Sheet& sheet, Rgb background) {
     QPainter painter(widget);
-    painter.fillRect(widget->rect(), QColor(background.r, background.g, background.b));
+    painter.fillRect(widget->rect(), to_qcolor(background));
     render_sheet(painter, sheet, widget->logicalDpiX());
 }
 

@@ -66,8 +66,11 @@ Form* WindowServices::load(const QString& name) {
     if (factory == factories_.end() || ended_) return nullptr;
     Form* form = factory->second();
     form->grow_to_fit_controls();
+    connect(form, &Form::unload_requested, this, [this, form] { unload(form->objectName()); });
+    connect(form, &Form::became_active, this, [this, form] { window_activated(form); });
     loaded_.emplace_back(form);
     form->on_load();
+    form->place_initial_focus();
     return form;
 }
 
@@ -104,6 +107,7 @@ void WindowServices::unload(const QString& name) {
                            recently_active_.end());
     rule_.window_unloaded(name.toStdString());
     unloading_.emplace_back(form);
+    form->set_unloading();
     form->hide();
     // The handler that asked for the unload may belong to this very window: destroy it once
     // control is back in the event loop.
@@ -148,6 +152,7 @@ void WindowServices::end() {
     ended_ = true;
     for (Form* form : loaded()) {
         unloading_.emplace_back(form);
+        form->set_unloading();
         form->hide();
         form->deleteLater();
     }

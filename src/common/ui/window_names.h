@@ -1,0 +1,23 @@
+// The documented names of the program's windows, in one place.
+#pragma once
+
+#include <QString>
+
+namespace morvanex::window_names {
+
+inline const QString menu = QStringLiteral("Form1");
+inline const QString rc_table = QStringLiteral("Form2");
+inline const QString rf_psn = QStringLiteral("Form3");
+inline const QString afpsn = QStringLiteral("Form4");
+inline const QString lc_filter = QStringLiteral("Form5");
+inline const QString rc_filter = QStringLiteral("Form6");
+inline const QString handy_calc = QStringLiteral("Form7");
+inline const QString active_filter = QStringLiteral("Form8");
+// Reference pictures.
+inline const QString ssb_generator = QStringLiteral("Form9");
+inline const QString quadrature_divider = QStringLiteral("Form10");
+inline const QString rc_lowpass_sample = QStringLiteral("Form11");
+inline const QString chebyshev_lowpass_sample = QStringLiteral("Form12");
+inline const QString ssb_detector = QStringLiteral("Form13");
+
+}  // namespace morvanex::window_names
