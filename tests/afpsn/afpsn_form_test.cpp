@@ -18,17 +18,12 @@
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_services.h"
+#include "support/window_fixture.h"
 
 using namespace morvanex;
+using morvanex::testing::settle;
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 template <class T>
 T* control(QWidget* form, const char* name) {
@@ -45,16 +40,8 @@ class AfpsnFormTest : public QObject {
     RecordingMessageService* messages_ = nullptr;
 
     AfpsnForm* start() {
-        auto& w = WindowServices::get();
-        w.reset();
-        w.set_end_action([] {});
-        auto recorder = std::make_unique<RecordingMessageService>();
-        messages_ = recorder.get();
-        w.set_messages(std::move(recorder));
-        register_program_windows();
-        start_program();
-        settle();
-        return w.find_as<AfpsnForm>(QStringLiteral("Form4"));
+        messages_ = testing::start_recorded_program().messages;
+        return WindowServices::get().find_as<AfpsnForm>(QStringLiteral("Form4"));
     }
 
     static void enter(QWidget* form, const char* box, const QString& text) {

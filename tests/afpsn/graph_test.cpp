@@ -9,11 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "designed.h"
 #include "common/numbers.h"
+#include "designed.h"
+#include "support/sheet_items.h"
 
 namespace morvanex::afpsn {
 namespace {
+
+using testing::find_text;
+using testing::has_text;
+using testing::lines_of;
+using testing::texts_of;
 
 // The picture box after the window's resize: 0.7 x and 0.6 x a client width of 10575 twips.
 Sheet graph_sheet() {
@@ -25,34 +31,6 @@ Sheet graph_sheet() {
 
 double single(double v) {
     return static_cast<float>(v);
-}
-
-std::vector<LineItem> lines_of(const Sheet& sheet) {
-    std::vector<LineItem> out;
-    for (const auto& item : sheet.items()) {
-        if (const auto* line = std::get_if<LineItem>(&item)) out.push_back(*line);
-    }
-    return out;
-}
-
-std::vector<TextItem> texts_of(const Sheet& sheet) {
-    std::vector<TextItem> out;
-    for (const auto& item : sheet.items()) {
-        if (const auto* text = std::get_if<TextItem>(&item)) out.push_back(*text);
-    }
-    return out;
-}
-
-const TextItem* find_text(const std::vector<TextItem>& texts, const std::string& wanted) {
-    for (const auto& t : texts) {
-        if (t.text == wanted) return &t;
-    }
-    return nullptr;
-}
-
-bool has_text(const Sheet& sheet, const std::string& wanted) {
-    const auto texts = texts_of(sheet);
-    return find_text(texts, wanted) != nullptr;
 }
 
 bool horizontal(const LineItem& l) {

@@ -14,8 +14,10 @@
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_services.h"
+#include "support/sheet_items.h"
 
 using namespace morvanex;
+using morvanex::testing::texts_of;
 
 namespace {
 
@@ -38,14 +40,6 @@ double advance(const QWidget* widget, const TextItem& text, const std::string& p
     const QFontMetricsF metrics(face_font(text.face, text.size, text.bold), widget);
     return text.mapping.x_twips(text.x) / twips_per_pixel(widget) +
            metrics.horizontalAdvance(QString::fromStdString(part));
-}
-
-std::vector<TextItem> texts_of(const Sheet& sheet) {
-    std::vector<TextItem> out;
-    for (const SheetItem& item : sheet.items()) {
-        if (const auto* text = std::get_if<TextItem>(&item)) out.push_back(*text);
-    }
-    return out;
 }
 
 QString describe(const TextItem& text) {
