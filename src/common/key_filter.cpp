@@ -6,7 +6,7 @@ bool key_passes(KeyPolicy policy, char32_t ch) {
     if (ch == kBackspace) return true;
     switch (policy) {
         case KeyPolicy::DigitsZeroToEight:
-            return ch >= U'0' && ch <= U'8';
+            return (ch >= U'0' && ch <= U'8') || ch == U'.';
         case KeyPolicy::SignedNumber:
             if (ch == U'-') return true;
             [[fallthrough]];

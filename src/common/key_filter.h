@@ -7,7 +7,7 @@ namespace morvanex {
 enum class KeyPolicy {
     Number,            // digits, the point and Backspace
     SignedNumber,      // as Number, and the minus sign
-    DigitsZeroToEight  // digits 0 to 8 and Backspace
+    DigitsZeroToEight  // digits 0 to 8, the point and Backspace: an order up to 8 ("2.5" is 2)
 };
 
 constexpr char32_t kBackspace = 8;

@@ -127,8 +127,8 @@ class UiServicesTest : public QObject {
         QTest::keyClicks(signed_box, "-10");
         QCOMPARE(signed_box->text(), QString("-10"));
         auto* poles = new EntryBox(&window, "Text3", KeyPolicy::DigitsZeroToEight);
-        QTest::keyClicks(poles, "98.");
-        QCOMPARE(poles->text(), QString("8"));
+        QTest::keyClicks(poles, "92.5");
+        QCOMPARE(poles->text(), QString("2.5"));
     }
 
     void clearOnFocusIgnoresFocusComingBackWithTheWindow() {
