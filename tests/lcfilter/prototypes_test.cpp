@@ -24,10 +24,14 @@ std::vector<double> ladder(const Prototype& p) {
 std::span<const double> stored_half(Method m, int poles) {
     const StoredTable& t = stored_table(m);
     switch (poles) {
-        case 3: return t.g3;
-        case 5: return t.g5;
-        case 7: return t.g7;
-        default: return t.g9;
+        case 3:
+            return t.g3;
+        case 5:
+            return t.g5;
+        case 7:
+            return t.g7;
+        default:
+            return t.g9;
     }
 }
 
@@ -47,10 +51,14 @@ TEST(LcPrototypes, ButtonsAndNamesInButtonOrder) {
         const char* caption;
         const char* name;
     } expected[] = {
-        {"Constant K", "Constant K"},         {"ButterWorth", "Butter-Worth"},
-        {"Bessel", " Bessel"},                {"Cheby 0.01dB", "Chebyshev 0.01dB"},
-        {"Cheby 0.05dB", "Chebyshev 0.05dB"}, {"Cheby 0.10dB", "Chebyshev 0.10dB"},
-        {"Cheby 0.50dB", "Chebyshev 0.50dB"}, {"Cheby 1.00dB", "Chebyshev 1.00dB"},
+        {"Constant K", "Constant K"},
+        {"ButterWorth", "Butter-Worth"},
+        {"Bessel", " Bessel"},
+        {"Cheby 0.01dB", "Chebyshev 0.01dB"},
+        {"Cheby 0.05dB", "Chebyshev 0.05dB"},
+        {"Cheby 0.10dB", "Chebyshev 0.10dB"},
+        {"Cheby 0.50dB", "Chebyshev 0.50dB"},
+        {"Cheby 1.00dB", "Chebyshev 1.00dB"},
     };
     ASSERT_EQ(std::size(expected), kMethods.size());
     for (std::size_t i = 0; i < kMethods.size(); ++i) {
