@@ -5,6 +5,7 @@
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
+#include "lcfilter/lc_filter_form.h"
 #include "pictures/picture_forms.h"
 
 namespace morvanex {
@@ -15,6 +16,7 @@ void register_program_windows() {
     windows.register_window(names::menu, [] { return new MenuForm(); });
     windows.register_window(names::afpsn, [] { return new AfpsnForm(); });
     windows.register_window(names::rc_table, [] { return new RcTableForm(); });
+    windows.register_window(names::lc_filter, [] { return new LcFilterForm(); });
     windows.register_window(names::ssb_generator, make_ssb_generator_form);
     windows.register_window(names::quadrature_divider, make_quadrature_divider_form);
     windows.register_window(names::ssb_detector, make_ssb_detector_form);
