@@ -16,6 +16,7 @@ void register_program_windows() {
     windows.register_window(QStringLiteral("Form9"), make_ssb_generator_form);
     windows.register_window(QStringLiteral("Form10"), make_quadrature_divider_form);
     windows.register_window(QStringLiteral("Form13"), make_ssb_detector_form);
+    windows.register_window(QStringLiteral("Form12"), make_chebyshev_lowpass_form);
 }
 
 void start_program() {
