@@ -41,104 +41,60 @@ bool matches(const std::string& expected, const std::string& actual) {
 }
 
 TEST(ActiveFilterDesign, PrintsTheWorkedExamples) {
-    struct Case {
-        const char* name;
+    using enum DesignType;
+    using enum Method;
+    struct Setup {
         DesignType type;
         Method method;
         double cutoff_hz, key_cap_nf;
         int order;
+    };
+    struct Case {
+        const char* name;
+        Setup setup;
         std::vector<std::string> stages;
-        const char* gain_total;  // Lowpass A>1 only
-        const char* gain_db;
+        const char* gain_total = "";  // Lowpass A>1 only
+        const char* gain_db = "";
     };
     const Case cases[] = {
         {"unity lowpass, defaults",
-         DesignType::LowpassUnity,
-         Method::ButterWorth,
-         3400,
-         22,
-         5,
-         {"2.128K - 22.n -", "2.63K 22.n 14.399n -", "6.886K 22.n 2.101n -"},
-         "",
-         ""},
+         {LowpassUnity, ButterWorth, 3400, 22, 5},
+         {"2.128K - 22.n -", "2.63K 22.n 14.399n -", "6.886K 22.n 2.101n -"}},
         {"highpass, defaults",
-         DesignType::HighpassUnity,
-         Method::ButterWorth,
-         3400,
-         22,
-         5,
-         {"22.n - 2.128k -", "22.n 1.721K 2.63K -", "22.n .658K 6.886K -"},
-         "",
-         ""},
+         {HighpassUnity, ButterWorth, 3400, 22, 5},
+         {"22.n - 2.128k -", "22.n 1.721K 2.63K -", "22.n .658K 6.886K -"}},
         {"gain lowpass, defaults",
-         DesignType::LowpassGain,
-         Method::ButterWorth,
-         3400,
-         22,
-         5,
+         {LowpassGain, ButterWorth, 3400, 22, 5},
          {"2.128K - 22.n -", "2.128K 22.n 22.n 3.82K", "2.128K 22.n 22.n 13.82K"},
          "3.29",
          "10.3dB"},
-        {"highpass, order 2",
-         DesignType::HighpassUnity,
-         Method::ButterWorth,
-         3400,
-         22,
-         2,
-         {"22.n 1.505K 3.009k -"},
-         "",
-         ""},
+        {"highpass, order 2", {HighpassUnity, ButterWorth, 3400, 22, 2}, {"22.n 1.505K 3.009k -"}},
         {"gain lowpass, order 2",
-         DesignType::LowpassGain,
-         Method::ButterWorth,
-         3400,
-         22,
-         2,
+         {LowpassGain, ButterWorth, 3400, 22, 2},
          {"2.1277K 22.n 22.n 5.8579K"},
          "1.59",
          "4.dB"},
         {"unity lowpass, order 7",
-         DesignType::LowpassUnity,
-         Method::ButterWorth,
-         3400,
-         22,
-         7,
-         {"? - ? -", "? ? ? -", "? ? ? -", "9.562K 22.n 1.089n -"},
-         "",
-         ""},
+         {LowpassUnity, ButterWorth, 3400, 22, 7},
+         {"? - ? -", "? ? ? -", "? ? ? -", "9.562K 22.n 1.089n -"}},
         {"gain lowpass, order 8",
-         DesignType::LowpassGain,
-         Method::ButterWorth,
-         3400,
-         22,
-         8,
+         {LowpassGain, ButterWorth, 3400, 22, 8},
          {"? ? ? .384K", "? ? ? 3.371K", "? ? ? 8.889K", "? ? ? 16.098K"},
          "6.84",
          "16.7dB"},
         {"unity lowpass, Chebyshev 0.5dB order 2",
-         DesignType::LowpassUnity,
-         Method::Chebyshev05,
-         1000,
-         10,
-         2,
-         {"22.328K 10.n 3.351n -"},
-         "",
-         ""},
+         {LowpassUnity, Chebyshev05, 1000, 10, 2},
+         {"22.328K 10.n 3.351n -"}},
         // Only order 5 prints the highpass first-order resistor in lower case.
         {"highpass, order 3",
-         DesignType::HighpassUnity,
-         Method::ButterWorth,
-         3400,
-         22,
-         3,
-         {"22.n - 2.128K -", "22.n ? ? -"},
-         "",
-         ""},
+         {HighpassUnity, ButterWorth, 3400, 22, 3},
+         {"22.n - 2.128K -", "22.n ? ? -"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const Setup& u = c.setup;
         const FilterDesign d =
-            design_filter(c.type, settings_for(c.method, c.cutoff_hz, c.key_cap_nf, c.order));
+            design_filter(u.type, settings_for(u.method, u.cutoff_hz, u.key_cap_nf, u.order));
         ASSERT_EQ(d.stage_count, static_cast<int>(c.stages.size()));
         for (int k = 0; k < d.stage_count; ++k) {
             EXPECT_TRUE(matches(c.stages[k], printed_stage(d.stages[k])))
@@ -149,8 +105,8 @@ TEST(ActiveFilterDesign, PrintsTheWorkedExamples) {
         }
         EXPECT_EQ(d.gain_total.text, c.gain_total);
         EXPECT_EQ(d.gain_db.text, c.gain_db);
-        EXPECT_EQ(d.cutoff.text, c.cutoff_hz == 3400 ? "3400Hz" : "1000Hz");
-        EXPECT_EQ(d.method_text, method_caption(c.method));
+        EXPECT_EQ(d.cutoff.text, u.cutoff_hz == 3400 ? "3400Hz" : "1000Hz");
+        EXPECT_EQ(d.method_text, method_caption(u.method));
     }
 }
 
@@ -194,9 +150,10 @@ TEST(ActiveFilterDesign, PrintedPartsGiveEachStageItsFrequencyAndQ) {
                         1e6 / (two_pi * series.value * std::sqrt(feedback.value * ground.value));
                     const double f0_spread =
                         series.spread + (feedback.spread + ground.spread) / 2 + 1e-6;
-                    double q = 0.5;
+                    double q = 0.5;  // a first-order section's
                     double q_spread = 0;
                     if (s.first_order) {
+                        // Nothing more: its Q slot holds 0.5.
                     } else if (type == DesignType::LowpassGain) {
                         // Equal parts: Q = 1 / (3 - A) with A = 1 + R_f / R_g, R_g = 10 kOhm.
                         const ReadBack r_f = read_back(s.r_f);
