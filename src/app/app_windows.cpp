@@ -2,6 +2,7 @@
 
 #include "afpsn/afpsn_form.h"
 #include "afpsn/rc_table_form.h"
+#include "activefilter/active_filter_form.h"
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
@@ -17,9 +18,11 @@ void register_program_windows() {
     windows.register_window(names::afpsn, [] { return new AfpsnForm(); });
     windows.register_window(names::rc_table, [] { return new RcTableForm(); });
     windows.register_window(names::lc_filter, [] { return new LcFilterForm(); });
+    windows.register_window(names::active_filter, [] { return new ActiveFilterForm(); });
     windows.register_window(names::ssb_generator, make_ssb_generator_form);
     windows.register_window(names::quadrature_divider, make_quadrature_divider_form);
     windows.register_window(names::ssb_detector, make_ssb_detector_form);
+    windows.register_window(names::chebyshev_lowpass_sample, make_chebyshev_lowpass_form);
 }
 
 void start_program() {

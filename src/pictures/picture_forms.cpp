@@ -1,5 +1,7 @@
 #include "pictures/picture_forms.h"
 
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
 #include "common/ui/sheet_view.h"
 #include "pictures/drawings.h"
 
@@ -36,6 +38,23 @@ Form* make_ssb_generator_form() {
 Form* make_quadrature_divider_form() {
     return make_picture_form({"Form10", "90 degrees at Any Frequency", 5220, 4275, 0, 120, 5175,
                               4095, pictures::draw_quadrature_divider});
+}
+
+Form* make_chebyshev_lowpass_form() {
+    Form* form = make_picture_form({"Form12", "typical Chebyshev Low-Pass Filter", 12315, 7710, 120,
+                                    360, 12135, 7215, pictures::draw_chebyshev_lowpass_response});
+    auto* graph = form->findChild<SheetView*>(QStringLiteral("Picture1"));
+    // The schematic and the caption sit on the graph, over the free space below its passband.
+    auto* schematic = new SheetView(graph, QStringLiteral("Picture2"));
+    schematic->place(840, 2040, 7215, 4095);
+    pictures::draw_chebyshev_lowpass_schematic(schematic->sheet());
+    auto* caption =
+        make_label(graph, QStringLiteral("Label1"),
+                   QStringLiteral("Chebyshev 0.25 dB cutoff=3400Hz LOW-PASS 6 poles design"),
+                   {1920, 1560, 4815, 255}, gothic_font(9), std::nullopt, graph->background());
+    caption->setWordWrap(false);
+    shrink_to_fit(caption);
+    return form;
 }
 
 Form* make_ssb_detector_form() {
