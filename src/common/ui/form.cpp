@@ -55,13 +55,9 @@ void Form::grow_to_fit_controls() {
 }
 
 void Form::fit_captions() {
-    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        shrink_to_fit(label);
-    }
-    for (QRadioButton* option :
-         findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        shrink_to_fit(option);
-    }
+    // Controls inside frames too.
+    for (QLabel* label : findChildren<QLabel*>()) shrink_to_fit(label);
+    for (QRadioButton* option : findChildren<QRadioButton*>()) shrink_to_fit(option);
 }
 
 void Form::place_initial_focus() {
