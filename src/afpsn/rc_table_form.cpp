@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <initializer_list>
+#include <variant>
 
 #include "common/numbers.h"
 #include "common/ui/controls.h"
@@ -63,6 +64,43 @@ const QString kExplanationText = joined({
 void show_not_a_number() {
     message_box(QStringLiteral("数値が正しくありません。数字と小数点１つで入力してください!"),
                 QStringLiteral("  Input Error"));
+}
+
+void show_refusal(afpsn::RcRefusal refusal, int stages) {
+    const QString out_of_range = QStringLiteral("  Out of range");
+    switch (refusal) {
+        case afpsn::RcRefusal::NotACell:
+            message_box(QStringLiteral("変更したいセルを選んで値を入力してください!"),
+                        QStringLiteral("   No pain, No gain !"));
+            return;
+        case afpsn::RcRefusal::NoStages:
+            message_box(
+                QStringLiteral(
+                    "設計された段がありません。段数を入れて RUN してから表を開いてください!"),
+                QStringLiteral("  No design"));
+            return;
+        case afpsn::RcRefusal::NoSuchStage:
+            message_box(
+                QStringLiteral("この列の段は設計にありません。1～%1 の列のセルを選んでください!")
+                    .arg(stages),
+                QStringLiteral("  No such stage"));
+            return;
+        case afpsn::RcRefusal::NotPositive:
+            show_not_a_number();
+            return;
+        case afpsn::RcRefusal::PartnerTooLarge:
+            message_box(
+                QStringLiteral(
+                    "計算される値が大きすぎて表せません。もっと大きい値を入力してください!"),
+                out_of_range);
+            return;
+        case afpsn::RcRefusal::PartnerTooSmall:
+            message_box(
+                QStringLiteral(
+                    "計算される値が小さすぎて表せません。もっと小さい値を入力してください!"),
+                out_of_range);
+            return;
+    }
 }
 
 void show_how_to_realize() {
@@ -226,16 +264,10 @@ void RcTableForm::input_clicked() {
     }
     const int row = grid_->current_row();
     const int col = grid_->current_col();
-    if (col > table_.stages) {
-        message_box(
-            QStringLiteral("この列の段は設計にありません。1～%1 の列のセルを選んでください!")
-                .arg(table_.stages),
-            QStringLiteral("  No such stage"));
-        return;
-    }
-    const std::optional<afpsn::RcEdit> edit = afpsn::edit_cell(table_, row, col, *value);
+    const afpsn::RcEditResult result = afpsn::edit_cell(table_, row, col, *value);
+    const auto* edit = std::get_if<afpsn::RcEdit>(&result);
     if (!edit) {
-        show_not_a_number();  // too small a value to compute with
+        show_refusal(std::get<afpsn::RcRefusal>(result), table_.stages);
         return;
     }
     grid_->set_cell_text(row, col, typed);

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "designed.h"
 #include "common/numbers.h"
+#include "designed.h"
 
 namespace morvanex::afpsn {
 namespace {
@@ -137,7 +138,7 @@ TEST(RcTableStrip, PrintsThePoleFrequenciesOfBothLinesAboveTheirSections) {
     for (int i = 1; i <= 7; ++i) {
         const TextItem* t = text_at(sheet, 45.0 * i, 10);
         ASSERT_NE(t, nullptr) << i;
-        EXPECT_EQ(t->text, " " + std::to_string(i) + " ");
+        EXPECT_EQ(t->text, std::string(" ").append(std::to_string(i)).append(" "));
         EXPECT_EQ(t->color, colours::red);
     }
     EXPECT_EQ(text_at(sheet, 45.0 * 8, 10), nullptr);
@@ -187,6 +188,39 @@ TEST(RcTableStrip, NeverDrawsBeyondTenStages) {
     EXPECT_EQ(text_at(sheet, 437, 24)->text, "232554.66");
 }
 
+TEST(RcTableStrip, PoleTextsTooLongForTheirRoomPrintSmallerInTheirPlaces) {
+    struct Case {
+        double seido, stage;
+        std::int16_t f_cent;
+        double x, y;
+        const char* text;
+        double size;
+    };
+    // Seven characters fit before the next text; eight print at 8 pt, nine at 7.5 pt. The
+    // line's last text has room to the window's edge and keeps the full size.
+    const std::vector<Case> cases = {
+        {70, 7, 350, 257, 24, "4594.79", 9},     {70, 7, 350, 302, 24, "30201.71", 9},
+        {80, 10, 1000, 347, 24, "14201.45", 8},  {80, 10, 1000, 392, 24, "38750.92", 8},
+        {80, 10, 1000, 437, 24, "232554.66", 9}, {80, 10, 1000, 392, 84, "23114.84", 8},
+        {80, 10, 1000, 437, 84, "72908.00", 9},  {60, 10, 1000, 392, 24, "122213.19", 7.5},
+        {60, 10, 1000, 437, 24, "887216.72", 9}, {80, 10, 1000, 32, 84, "4.3001", 9},
+    };
+    for (const Case& c : cases) {
+        Sheet sheet(10710, 7725);
+        sheet.set_font_size(9);
+        sheet.set_font_bold(true);
+        draw_rc_strip(sheet, designed(c.seido, c.stage, c.f_cent), static_cast<int>(c.stage));
+        const TextItem* t = text_at(sheet, c.x, c.y);
+        ASSERT_NE(t, nullptr) << c.text;
+        EXPECT_EQ(t->text, c.text);
+        EXPECT_EQ(t->size, c.size) << c.text;
+        EXPECT_TRUE(t->bold) << c.text;
+        // The sheet's own size is back for whatever is printed next.
+        EXPECT_EQ(text_at(sheet, 53, 110)->size, 9) << c.text;
+        EXPECT_EQ(sheet.font_size(), 9) << c.text;
+    }
+}
+
 TEST(RcTableSettings, PrintsSuppressionAndCentreUnderTheirOwnScale) {
     Sheet sheet(10710, 7725);
     draw_rc_strip(sheet, default_design(), 7);
@@ -218,7 +252,8 @@ TEST(RcTableEdit, TypedValueComputesThePartnerThatKeepsThePole) {
     };
     for (const Case& c : cases) {
         RcTable table = table_of(default_design());
-        const auto edit = edit_cell(table, c.row, c.col, c.value);
+        const RcEditResult result = edit_cell(table, c.row, c.col, c.value);
+        const auto* edit = std::get_if<RcEdit>(&result);
         ASSERT_TRUE(edit) << c.row << "," << c.col;
         EXPECT_EQ(edit->row, c.partner_row) << c.row << "," << c.col;
         EXPECT_EQ(edit->text, c.partner_text) << c.row << "," << c.col;
@@ -228,7 +263,8 @@ TEST(RcTableEdit, TypedValueComputesThePartnerThatKeepsThePole) {
 TEST(RcTableEdit, StoresTheTypedValueAndItsPartnerForThatStageAndLineOnly) {
     RcTable table = table_of(default_design());
     const RcTable before = table;
-    const auto edit = edit_cell(table, kRowRU, 1, 20);
+    const RcEditResult result = edit_cell(table, kRowRU, 1, 20);
+    const auto* edit = std::get_if<RcEdit>(&result);
     ASSERT_TRUE(edit);
     EXPECT_EQ(table.RU_tab[0], 20);
     EXPECT_DOUBLE_EQ(table.CU_tab[0], 1000000 / (2 * PAI * default_design().f_up[0] * 20));
@@ -236,7 +272,7 @@ TEST(RcTableEdit, StoresTheTypedValueAndItsPartnerForThatStageAndLineOnly) {
     EXPECT_EQ(table.RL_tab, before.RL_tab);
     EXPECT_EQ(table.CL_tab, before.CL_tab);
 
-    ASSERT_TRUE(edit_cell(table, kRowCL, 3, 100));
+    ASSERT_TRUE(std::holds_alternative<RcEdit>(edit_cell(table, kRowCL, 3, 100)));
     EXPECT_EQ(table.CL_tab[2], 100);
     EXPECT_NEAR(table.RL_tab[2], 18.687, 0.0005);
     EXPECT_EQ(table.RU_tab[0], 20);  // the earlier edit stays
@@ -250,33 +286,69 @@ TEST(RcTableEdit, RefusesCellsWithoutAStageAndValuesItCannotUse) {
     leftover.stages = 6;
     RcTable no_poles;
     no_poles.stages = 7;  // opened without a design: every pole is zero
+    RcTable no_stages = table_of(default_design());
+    no_stages.stages = 0;  // the stage count was emptied before the table opened
+    const RcTable seven = table_of(default_design());
 
     struct Case {
         const char* why;
         RcTable table;
         int row, col;
         double value;
+        RcRefusal refusal;
     };
     const std::vector<Case> cases = {
-        {"column beyond the stages, old pole left", leftover, kRowRU, 7, 20},
-        {"last column beyond the stages", leftover, kRowCL, 10, 20},
-        {"stage with a zero pole", no_poles, kRowCU, 1, 20},
-        {"fixed row", table_of(default_design()), kRowStage, 1, 20},
-        {"row past the grid", table_of(default_design()), 5, 1, 20},
-        {"fixed column", table_of(default_design()), kRowRU, 0, 20},
-        {"zero", table_of(default_design()), kRowRU, 1, 0},
-        {"negative", table_of(default_design()), kRowRU, 1, -5},
-        {"too small to invert", table_of(default_design()), kRowRU, 1, 1e-320},
-        {"not a number", table_of(default_design()), kRowRU, 1,
-         std::numeric_limits<double>::quiet_NaN()},
+        {"column beyond the stages, old pole left", leftover, kRowRU, 7, 20,
+         RcRefusal::NoSuchStage},
+        {"last column beyond the stages", leftover, kRowCL, 10, 20, RcRefusal::NoSuchStage},
+        {"stage with a zero pole", no_poles, kRowCU, 1, 20, RcRefusal::NoSuchStage},
+        {"no stage at all", no_stages, kRowRU, 1, 20, RcRefusal::NoStages},
+        {"fixed row", seven, kRowStage, 1, 20, RcRefusal::NotACell},
+        {"row past the grid", seven, 5, 1, 20, RcRefusal::NotACell},
+        {"fixed column", seven, kRowRU, 0, 20, RcRefusal::NotACell},
+        {"column past the grid", seven, kRowRU, 11, 20, RcRefusal::NotACell},
+        {"zero", seven, kRowRU, 1, 0, RcRefusal::NotPositive},
+        {"negative", seven, kRowRU, 1, -5, RcRefusal::NotPositive},
+        {"not a number", seven, kRowRU, 1, std::numeric_limits<double>::quiet_NaN(),
+         RcRefusal::NotPositive},
+        // A partner that would print as hundreds of digits, or as a lone point.
+        {"too small to invert", seven, kRowRU, 1, 1e-320, RcRefusal::PartnerTooLarge},
+        {"0.0000000001 kOhm", seven, kRowRU, 1, 1e-10, RcRefusal::PartnerTooLarge},
+        {"capacitor of 13 digits", seven, kRowRL, 1, 1e-8, RcRefusal::PartnerTooLarge},
+        {"99999999999999999999 nF", seven, kRowCU, 1, 99999999999999999999.0,
+         RcRefusal::PartnerTooSmall},
+        {"resistor below .0005 kOhm", seven, kRowCU, 1, 3e7, RcRefusal::PartnerTooSmall},
+        {"capacitor below .00005 nF", seven, kRowRU, 7, 2e5, RcRefusal::PartnerTooSmall},
     };
     for (const Case& c : cases) {
         RcTable table = c.table;
-        EXPECT_FALSE(edit_cell(table, c.row, c.col, c.value)) << c.why;
+        const RcEditResult result = edit_cell(table, c.row, c.col, c.value);
+        ASSERT_TRUE(std::holds_alternative<RcRefusal>(result)) << c.why;
+        EXPECT_EQ(std::get<RcRefusal>(result), c.refusal) << c.why;
         EXPECT_EQ(table.RU_tab, c.table.RU_tab) << c.why;
         EXPECT_EQ(table.CU_tab, c.table.CU_tab) << c.why;
         EXPECT_EQ(table.RL_tab, c.table.RL_tab) << c.why;
         EXPECT_EQ(table.CL_tab, c.table.CL_tab) << c.why;
+    }
+}
+
+TEST(RcTableEdit, AcceptsPartnersFromOneLastDigitToTwelveBeforeThePoint) {
+    struct Case {
+        int row, col;
+        double value;
+        const char* partner_text;
+    };
+    const std::vector<Case> cases = {
+        {kRowCU, 1, 2e7, ".001"},                // a resistor's three decimals
+        {kRowRU, 7, 1e5, ".0001"},               // a capacitor's four decimals
+        {kRowRU, 1, 1.5e-8, "794291359373.58"},  // twelve digits before the point
+    };
+    for (const Case& c : cases) {
+        RcTable table = table_of(default_design());
+        const RcEditResult result = edit_cell(table, c.row, c.col, c.value);
+        const auto* edit = std::get_if<RcEdit>(&result);
+        ASSERT_TRUE(edit) << c.partner_text;
+        EXPECT_EQ(edit->text, c.partner_text);
     }
 }
 
