@@ -66,12 +66,16 @@ void show_not_a_number() {
                 QStringLiteral("  Input Error"));
 }
 
+void show_select_a_cell() {
+    message_box(QStringLiteral("変更したいセルを選んで値を入力してください!"),
+                QStringLiteral("   No pain, No gain !"));
+}
+
 void show_refusal(afpsn::RcRefusal refusal, int stages) {
     const QString out_of_range = QStringLiteral("  Out of range");
     switch (refusal) {
         case afpsn::RcRefusal::NotACell:
-            message_box(QStringLiteral("変更したいセルを選んで値を入力してください!"),
-                        QStringLiteral("   No pain, No gain !"));
+            show_select_a_cell();
             return;
         case afpsn::RcRefusal::NoStages:
             message_box(
@@ -249,8 +253,7 @@ void RcTableForm::cell_clicked(int row, int col) {
 void RcTableForm::input_clicked() {
     const QString typed = entry_->text();
     if (typed.isEmpty()) {
-        message_box(QStringLiteral("変更したいセルを選んで値を入力してください!"),
-                    QStringLiteral("   No pain, No gain !"));
+        show_select_a_cell();
         return;
     }
     const std::optional<double> value = parse_number(typed.toStdString());

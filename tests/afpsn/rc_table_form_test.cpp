@@ -19,6 +19,7 @@
 #include "common/ui/message_service.h"
 #include "common/ui/print_service.h"
 #include "common/ui/window_services.h"
+#include "support/window_fixture.h"
 
 using namespace morvanex;
 
@@ -26,12 +27,7 @@ namespace {
 
 constexpr Rgb kCellWhite{255, 255, 255};
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
+using testing::settle;
 
 // A rectangle on the canvas, in twips.
 struct Box {

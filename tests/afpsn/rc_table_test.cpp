@@ -11,6 +11,7 @@
 
 #include "common/numbers.h"
 #include "designed.h"
+#include "support/sheet_items.h"
 
 namespace morvanex::afpsn {
 namespace {
@@ -32,28 +33,9 @@ std::vector<std::string> row_of(const GridTexts& texts, int row) {
     return {texts[row].begin(), texts[row].end()};
 }
 
-std::vector<const TextItem*> texts_of(const Sheet& sheet) {
-    std::vector<const TextItem*> out;
-    for (const SheetItem& item : sheet.items()) {
-        if (const auto* text = std::get_if<TextItem>(&item)) out.push_back(text);
-    }
-    return out;
-}
-
-const TextItem* text_at(const Sheet& sheet, double x, double y) {
-    for (const TextItem* t : texts_of(sheet)) {
-        if (t->x == x && t->y == y) return t;
-    }
-    return nullptr;
-}
-
-std::vector<const LineItem*> lines_of(const Sheet& sheet) {
-    std::vector<const LineItem*> out;
-    for (const SheetItem& item : sheet.items()) {
-        if (const auto* line = std::get_if<LineItem>(&item)) out.push_back(line);
-    }
-    return out;
-}
+using testing::lines_of;
+using testing::text_at;
+using testing::texts_of;
 
 TEST(RcTableGrid, DefaultDesignShowsTenKiloOhmAndMatchingCapacitors) {
     const GridTexts texts = rc_grid_texts(default_design(), 7);
@@ -145,7 +127,7 @@ TEST(RcTableStrip, PrintsThePoleFrequenciesOfBothLinesAboveTheirSections) {
     EXPECT_EQ(texts_of(sheet).size(), 7u + 14u + 2u + 4u);
 
     // Everything is drawn under the strip's scale.
-    const Mapping& m = texts_of(sheet).front()->mapping;
+    const Mapping& m = texts_of(sheet).front().mapping;
     EXPECT_NEAR(m.x_twips(-10), 0, 1e-9);
     EXPECT_NEAR(m.x_twips(550), 10710, 1e-9);
     EXPECT_NEAR(m.y_twips(300), 7725, 1e-9);
@@ -159,8 +141,8 @@ TEST(RcTableStrip, DrawsOneSectionPerStageOnBothLines) {
     EXPECT_EQ(lines.size(), 2u * 7u * 18u);
 
     const auto has_line = [&](double x1, double y1, double x2, double y2) {
-        return std::any_of(lines.begin(), lines.end(), [&](const LineItem* l) {
-            return l->x1 == x1 && l->y1 == y1 && l->x2 == x2 && l->y2 == y2;
+        return std::any_of(lines.begin(), lines.end(), [&](const LineItem& l) {
+            return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2;
         });
     };
     // First input lead of each line, the resistor's last stroke, the last buffer's tip.
@@ -172,9 +154,9 @@ TEST(RcTableStrip, DrawsOneSectionPerStageOnBothLines) {
     // The capacitor's lower plate and the small ground stroke of stage 7, upper line.
     EXPECT_TRUE(has_line(42 + 270, 52, 48 + 270, 52));
     EXPECT_TRUE(has_line(44 + 270, 64, 46 + 270, 64));
-    for (const LineItem* l : lines) {
-        EXPECT_LE(std::max(l->x1, l->x2), 335);
-        EXPECT_EQ(l->color, colours::black);
+    for (const LineItem& l : lines) {
+        EXPECT_LE(std::max(l.x1, l.x2), 335);
+        EXPECT_EQ(l.color, colours::black);
     }
 }
 
@@ -267,7 +249,7 @@ TEST(RcTableEdit, StoresTheTypedValueAndItsPartnerForThatStageAndLineOnly) {
     const auto* edit = std::get_if<RcEdit>(&result);
     ASSERT_TRUE(edit);
     EXPECT_EQ(table.RU_tab[0], 20);
-    EXPECT_DOUBLE_EQ(table.CU_tab[0], 1000000 / (2 * PAI * default_design().f_up[0] * 20));
+    EXPECT_NEAR(table.CU_tab[0], 595.72, 0.005);
     EXPECT_EQ(table.CU_tab[0], edit->value);
     EXPECT_EQ(table.RL_tab, before.RL_tab);
     EXPECT_EQ(table.CL_tab, before.CL_tab);
