@@ -48,6 +48,9 @@ test-sanitize: deps
 bench: build
 	./$(BUILD)/tools/bench/morvanex-bench
 	./$(BUILD)/tools/bench/morvanex-graph-bench
+	./$(BUILD)/tools/bench/morvanex-lc-bench
+	./$(BUILD)/tools/bench/morvanex-active-bench
+	./$(BUILD)/tools/bench/morvanex-tool-run-bench
 
 # The program, its desktop entry and its icon, where a Linux desktop finds them.
 install: build
