@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/ui/controls.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/qt_text_metrics.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
@@ -19,7 +20,7 @@ Form::Form(const QString& name, const QString& caption)
     : QWidget(nullptr), sheet_(1, 1, &QtTextMetrics::instance()) {
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowIcon(QIcon(QStringLiteral(":/morvanex/icon.svg")));
+    setWindowIcon(program_icon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     sheet_.set_on_change([this] { update(); });
 }
