@@ -5,6 +5,7 @@
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
+#include "handycalc/handy_form.h"
 #include "pictures/picture_forms.h"
 
 namespace morvanex {
@@ -18,6 +19,7 @@ void register_program_windows() {
     windows.register_window(names::ssb_generator, make_ssb_generator_form);
     windows.register_window(names::quadrature_divider, make_quadrature_divider_form);
     windows.register_window(names::ssb_detector, make_ssb_detector_form);
+    windows.register_window(names::handy_calc, [] { return new HandyForm(); });
 }
 
 void start_program() {
