@@ -51,6 +51,7 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-lc-bench
 	./$(BUILD)/tools/bench/morvanex-active-bench
 	./$(BUILD)/tools/bench/morvanex-tool-run-bench
+	./$(BUILD)/tools/bench/morvanex-handycalc-bench
 
 # The program, its desktop entry and its icon, where a Linux desktop finds them.
 install: build

@@ -6,6 +6,7 @@
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
+#include "handycalc/handy_form.h"
 #include "lcfilter/lc_filter_form.h"
 #include "pictures/picture_forms.h"
 
@@ -23,6 +24,7 @@ void register_program_windows() {
     windows.register_window(names::quadrature_divider, make_quadrature_divider_form);
     windows.register_window(names::ssb_detector, make_ssb_detector_form);
     windows.register_window(names::chebyshev_lowpass_sample, make_chebyshev_lowpass_form);
+    windows.register_window(names::handy_calc, [] { return new HandyForm(); });
 }
 
 void start_program() {
