@@ -77,8 +77,9 @@ void grid(Sheet& sheet) {
 void axis_labels(Sheet& sheet) {
     const double half_height = text_height(kLabelPoints) / 2;
     for (double db = kTopDb; db >= kBottomDb; db -= 10) {
-        const std::string label = db > 0 ? "+" + std::to_string(static_cast<int>(db))
-                                         : std::to_string(static_cast<int>(db));
+        // Appended rather than "+" + text: GCC 12 at -O3 warns falsely on the latter.
+        std::string label = db > 0 ? "+" : "";
+        label += std::to_string(static_cast<int>(db));
         text(sheet, kLeft - 5 - text_width(label, kLabelPoints), gain_y(db) - half_height, label,
              kLabelPoints);
     }
