@@ -6,6 +6,8 @@
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 #include "pictures/picture_forms.h"
+#include "rcfilter/rc_filter_form.h"
+#include "rfpsn/rf_psn_form.h"
 
 namespace morvanex {
 
@@ -18,6 +20,9 @@ void register_program_windows() {
     windows.register_window(names::ssb_generator, make_ssb_generator_form);
     windows.register_window(names::quadrature_divider, make_quadrature_divider_form);
     windows.register_window(names::ssb_detector, make_ssb_detector_form);
+    windows.register_window(names::rc_filter, [] { return new RcFilterForm(); });
+    windows.register_window(names::rc_lowpass_sample, make_rc_lowpass_sample_form);
+    windows.register_window(names::rf_psn, [] { return new RfPsnForm(); });
 }
 
 void start_program() {

@@ -16,9 +16,14 @@ struct Extent {
 constexpr Extent kSsbGeneratorExtent{745, 638};
 constexpr Extent kQuadratureDividerExtent{340, 242};
 constexpr Extent kSsbDetectorExtent{753, 652};
+// The RC lowpass sample: the response graph, and the schematic inset drawn over it.
+constexpr Extent kRcLowpassResponseExtent{465, 593};
+constexpr Extent kRcLowpassSchematicExtent{257, 257};
 
 void draw_ssb_generator(Sheet& sheet);
 void draw_quadrature_divider(Sheet& sheet);
 void draw_ssb_detector(Sheet& sheet);
+void draw_rc_lowpass_response(Sheet& sheet);
+void draw_rc_lowpass_schematic(Sheet& sheet);
 
 }  // namespace morvanex::pictures

@@ -38,6 +38,16 @@ Form* make_quadrature_divider_form() {
                               4095, pictures::draw_quadrature_divider});
 }
 
+Form* make_rc_lowpass_sample_form() {
+    Form* form = make_picture_form({"Form11", "R&C Low-Pass Filter", 7110, 9030, 0, 0, 6975, 8895,
+                                    pictures::draw_rc_lowpass_response});
+    auto* inset = new SheetView(form->findChild<SheetView*>(QStringLiteral("Picture1")),
+                                QStringLiteral("Picture2"));
+    inset->place(1200, 2760, 3855, 3855);
+    pictures::draw_rc_lowpass_schematic(inset->sheet());
+    return form;
+}
+
 Form* make_ssb_detector_form() {
     return make_picture_form({"Form13", "455KHz PSN type Detector / prototype", 11550, 10425, 120,
                               120, 11295, 10215, pictures::draw_ssb_detector});
