@@ -45,6 +45,8 @@ test-sanitize: deps
 bench: build
 	./$(BUILD)/tools/bench/morvanex-bench
 	./$(BUILD)/tools/bench/morvanex-graph-bench
+	./$(BUILD)/tools/bench/morvanex-rcfilter-bench
+	./$(BUILD)/tools/bench/morvanex-rfpsn-bench
 
 # The program, its desktop entry and its icon, where a Linux desktop finds them.
 install: build
