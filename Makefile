@@ -4,6 +4,9 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= 2
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings stop the build only when asked (continuous integration passes WERROR=ON): a newer
+# compiler's new warning must not keep a user from building.
+WERROR ?= OFF
 
 .PHONY: all deps configure build run test test-x11 test-sanitize bench install clean
 PREFIX ?= /usr/local
@@ -13,10 +16,9 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-
-configure: deps $(BUILD)/CMakeCache.txt
+# Configured on every build, so a changed WERROR reaches a build folder that already exists.
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DMORVANEX_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -37,7 +39,8 @@ test-x11: build
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMORVANEX_SANITIZE=ON -DMORVANEX_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMORVANEX_SANITIZE=ON -DMORVANEX_BENCH=OFF \
+	  -DMORVANEX_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
@@ -45,6 +48,10 @@ test-sanitize: deps
 bench: build
 	./$(BUILD)/tools/bench/morvanex-bench
 	./$(BUILD)/tools/bench/morvanex-graph-bench
+	./$(BUILD)/tools/bench/morvanex-lc-bench
+	./$(BUILD)/tools/bench/morvanex-active-bench
+	./$(BUILD)/tools/bench/morvanex-tool-run-bench
+	./$(BUILD)/tools/bench/morvanex-handycalc-bench
 	./$(BUILD)/tools/bench/morvanex-rcfilter-bench
 	./$(BUILD)/tools/bench/morvanex-rfpsn-bench
 

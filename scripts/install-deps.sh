@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
+  time  # GNU time as /usr/bin/time, for scripts/measure-startup.sh
 )
 
 missing=()

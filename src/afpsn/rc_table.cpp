@@ -54,6 +54,13 @@ const char* computed_capacitor_pattern(int col) {
 }
 constexpr const char* kComputedResistorPattern = "####.###";
 
+// Pole texts start 45 units (about 860 twips) apart. In the 9 pt bold canvas font a digit is
+// about 113 twips wide and the point 47: seven characters leave a clear gap, eight touch the
+// next text and nine run into it. A digit is about 104 twips at 8 pt and 94 at 7.5 pt.
+constexpr std::size_t kPoleCharsAtFullSize = 7;
+constexpr double kEightCharPoleSize = 8;
+constexpr double kLongerPoleSize = 7.5;
+
 // R (kOhm) from C (nF), or C from R, for a section with pole frequency f in Hz.
 double section_partner(double f, double value) {
     return 1000000 / (2 * PAI * f * value);
@@ -85,19 +92,31 @@ void draw_rc_strip(Sheet& sheet, const Design& design, int stages) {
     for (int i = 1; i <= stages; ++i) sheet.print_at(45.0 * i, 10, canvas_text(i));
 
     sheet.set_fore_color(colours::black);
+    const double full_size = sheet.font_size();
+    const auto print_pole = [&](int k, double y, const std::string& text) {
+        sheet.set_font_size(pole_text_size(text, k == stages - 1, full_size));
+        sheet.print_at(45.0 * k + 32, y, text);
+        sheet.set_font_size(full_size);
+    };
     sheet.print_at(5, 24, "[Hz]");
     for (int k = 0; k < stages; ++k) {
-        sheet.print_at(45.0 * k + 32, 24, format(design.f_up[k], upper_pole_pattern(k)));
+        print_pole(k, 24, format(design.f_up[k], upper_pole_pattern(k)));
     }
     sheet.print_at(5, 84, "[Hz]");
     for (int k = 0; k < stages; ++k) {
-        sheet.print_at(45.0 * k + 32, 84, format(design.f_low[k], lower_pole_pattern(k)));
+        print_pole(k, 84, format(design.f_low[k], lower_pole_pattern(k)));
     }
 
     sheet.print_at(20, 45, "RU");
     sheet.print_at(20, 105, "RL");
     sheet.print_at(53, 50, "CU");
     sheet.print_at(53, 110, "CL");
+}
+
+double pole_text_size(const std::string& text, bool last, double full_size) {
+    if (last || text.size() <= kPoleCharsAtFullSize) return full_size;
+    return std::min(full_size,
+                    text.size() == kPoleCharsAtFullSize + 1 ? kEightCharPoleSize : kLongerPoleSize);
 }
 
 void draw_rc_settings(Sheet& sheet, double seido, std::int16_t f_cent) {
@@ -124,36 +143,44 @@ GridTexts rc_grid_texts(const Design& design, int stages) {
     return texts;
 }
 
-std::optional<RcEdit> edit_cell(RcTable& table, int row, int col, double value) {
-    if (row < kRowRU || row > kRowCL || col < 1 || col > std::min(table.stages, kMaxStages)) {
-        return std::nullopt;
-    }
-    if (!(value > 0) || !std::isfinite(value)) return std::nullopt;
+RcEditResult edit_cell(RcTable& table, int row, int col, double value) {
+    if (row < kRowRU || row > kRowCL || col < 1 || col >= kGridCols) return RcRefusal::NotACell;
+    if (table.stages <= 0) return RcRefusal::NoStages;
     const int k = col - 1;
     const bool upper = row == kRowRU || row == kRowCU;
     const double f = upper ? table.fu_tab[k] : table.fl_tab[k];
     // A stage the design never reached has no pole frequency to keep.
-    if (!(f > 0) || !std::isfinite(f)) return std::nullopt;
+    if (col > table.stages || !(f > 0) || !std::isfinite(f)) return RcRefusal::NoSuchStage;
+    if (!(value > 0) || !std::isfinite(value)) return RcRefusal::NotPositive;
 
     const double partner = section_partner(f, value);
-    if (!std::isfinite(partner)) return std::nullopt;  // a value too small to work with
+    const bool capacitor = row == kRowRU || row == kRowRL;
+    const std::string text =
+        format(partner, capacitor ? computed_capacitor_pattern(col) : kComputedResistorPattern);
+    // Judged on the printed text, which is what the builder reads; both patterns have a point.
+    const std::size_t integer_digits = text.find('.');
+    if (!std::isfinite(partner) || integer_digits > std::size_t{kMaxPartnerDigits}) {
+        return RcRefusal::PartnerTooLarge;
+    }
+    if (text.find_first_of("0123456789") == std::string::npos) return RcRefusal::PartnerTooSmall;
+
     switch (row) {
         case kRowRU:
             table.RU_tab[k] = value;
             table.CU_tab[k] = partner;
-            return RcEdit{kRowCU, partner, format(partner, computed_capacitor_pattern(col))};
+            return RcEdit{kRowCU, partner, text};
         case kRowCU:
             table.CU_tab[k] = value;
             table.RU_tab[k] = partner;
-            return RcEdit{kRowRU, partner, format(partner, kComputedResistorPattern)};
+            return RcEdit{kRowRU, partner, text};
         case kRowRL:
             table.RL_tab[k] = value;
             table.CL_tab[k] = partner;
-            return RcEdit{kRowCL, partner, format(partner, computed_capacitor_pattern(col))};
+            return RcEdit{kRowCL, partner, text};
         default:
             table.CL_tab[k] = value;
             table.RL_tab[k] = partner;
-            return RcEdit{kRowRL, partner, format(partner, kComputedResistorPattern)};
+            return RcEdit{kRowRL, partner, text};
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "afpsn/design.h"
 #include "common/sheet.h"
@@ -40,8 +40,14 @@ int table_stages(const Design& design);
 
 // The strip on the window's canvas under the scale (-10, -50)-(550, 300): both lines of
 // `stages` sections, red stage numbers, the pole frequencies of `design` and the RU/RL/CU/CL
-// names.
+// names, in the sheet's font (the window's is 9 pt bold). A pole text too long for the room
+// before the next one prints smaller (pole_text_size).
 void draw_rc_strip(Sheet& sheet, const Design& design, int stages);
+
+// The size a pole text prints at when the strip's font is `full_size` points: smaller than
+// that when the text would reach the next pole's text (`last` is the line's last text, which
+// has room up to the window's edge).
+double pole_text_size(const std::string& text, bool last, double full_size);
 
 // Under the scale (0, 0)-(4680, 8000): "Suppression=70dB" and "Center=350Hz".
 void draw_rc_settings(Sheet& sheet, double seido, std::int16_t f_cent);
@@ -58,9 +64,23 @@ struct RcEdit {
     std::string text;
 };
 
+// Why an edit was refused; the table is left as it was.
+enum class RcRefusal {
+    NotACell,         // not a value cell: a fixed row or column, or outside the grid
+    NoStages,         // the table holds no designed stage at all
+    NoSuchStage,      // a column beyond the designed stages, or one without a pole frequency
+    NotPositive,      // zero, negative or not a finite number
+    PartnerTooLarge,  // the partner would print with more than kMaxPartnerDigits before the point
+    PartnerTooSmall,  // the partner would print without a single digit (".")
+};
+
+// A partner longer than this is no part anyone can buy, and no longer fits its cell.
+constexpr int kMaxPartnerDigits = 12;
+
+using RcEditResult = std::variant<RcEdit, RcRefusal>;
+
 // Stores `value` typed into (`row`, `col`) and computes the partner that keeps the stage's
-// pole frequency. Gives no edit, and changes nothing, for a cell outside rows 1..4 and the
-// table's stage columns, a stage without a pole frequency, or a value that is not positive.
-std::optional<RcEdit> edit_cell(RcTable& table, int row, int col, double value);
+// pole frequency, or says why it does not and changes nothing.
+RcEditResult edit_cell(RcTable& table, int row, int col, double value);
 
 }  // namespace morvanex::afpsn

@@ -1,16 +1,17 @@
 #include "afpsn/rc_table_form.h"
 
+#include "afpsn/rc_table_messages.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <algorithm>
-#include <initializer_list>
+#include <variant>
 
 #include "common/numbers.h"
 #include "common/ui/controls.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/fonts.h"
-#include "common/ui/message_service.h"
 #include "common/ui/print_service.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
@@ -18,6 +19,8 @@
 #include "common/ui/window_services.h"
 
 namespace morvanex {
+
+using namespace rc_table_messages;
 
 namespace {
 
@@ -28,49 +31,6 @@ const Rgb kDesktopColour{0, 128, 128};
 
 // The column of row names is wider than the stage columns.
 constexpr double kNameColumnTwips = 900;
-
-// Help texts: a piece, then the line breaks that follow it (two leave an empty line).
-struct HelpPiece {
-    const char16_t* text;
-    int breaks;
-};
-
-QString joined(std::initializer_list<HelpPiece> pieces) {
-    QString out;
-    for (const HelpPiece& piece : pieces) {
-        out += QString::fromUtf16(piece.text) + QString(piece.breaks, QChar('\r'));
-    }
-    return out;
-}
-
-// clang-format off
-const QString kHowToRealizeTitle = QStringLiteral(" 作製方法");
-const QString kHowToRealizeText = joined({
-    {u"  C は同ロットのﾎﾟﾘｴｽﾃﾙﾌｨﾙﾑ(又はﾎﾟﾘﾌﾟﾛﾋﾟﾚﾝﾌｨﾙﾑ)、 R は金属皮膜抵抗を使用してください。", 2},
-    {u"★簡便法 ： テスターとCメータしかない場合★", 1},
-    {u"　CメーターでCの値を３桁計測してそれに対応するRを３桁あわせ込む。", 2},
-    {u"★正規の方法 ： 超低周波まで発振(sin波,約1Vrms)できるfunction generatorと位相計を準備できる場合★", 1},
-    {u"  大まかなCとRを決めておき、Rは10％ほど変化できる程度のﾎﾟﾃﾝｼｮﾝﾒｰﾀを直列に付けておく。次に", 1},
-    {u"　topから図中の指定の周波数を入力し各段、各列の各々のOpeAmp入出力の位相差が90度になるようにRを調整する。", 0},
-});
-const QString kExplanationTitle = QStringLiteral(" Explanation");
-const QString kExplanationText = joined({
-    {u"下の各ポールの周波数はその入出力で90度の位相差を生ずる周波数を表します。", 2},
-    {u"Each freq. below shows the freq. which causes 90 degree shift between in and out of each phase shifter.", 0},
-});
-// clang-format on
-
-void show_not_a_number() {
-    message_box(QStringLiteral("数値が正しくありません。数字と小数点１つで入力してください!"),
-                QStringLiteral("  Input Error"));
-}
-
-void show_how_to_realize() {
-    message_box(kHowToRealizeText, kHowToRealizeTitle);
-}
-void show_explanation() {
-    message_box(kExplanationText, kExplanationTitle);
-}
 
 // Rows fill the grid's height and the stage columns share what the name column leaves.
 void fit_cells(FlexGrid* grid) {
@@ -211,8 +171,7 @@ void RcTableForm::cell_clicked(int row, int col) {
 void RcTableForm::input_clicked() {
     const QString typed = entry_->text();
     if (typed.isEmpty()) {
-        message_box(QStringLiteral("変更したいセルを選んで値を入力してください!"),
-                    QStringLiteral("   No pain, No gain !"));
+        show_select_a_cell();
         return;
     }
     const std::optional<double> value = parse_number(typed.toStdString());
@@ -221,21 +180,15 @@ void RcTableForm::input_clicked() {
         return;
     }
     if (*value == 0) {
-        message_box(QStringLiteral(" 0 を計算させる気ー？"), QStringLiteral("  Strict Warning"));
+        show_zero_refused();
         return;
     }
     const int row = grid_->current_row();
     const int col = grid_->current_col();
-    if (col > table_.stages) {
-        message_box(
-            QStringLiteral("この列の段は設計にありません。1～%1 の列のセルを選んでください!")
-                .arg(table_.stages),
-            QStringLiteral("  No such stage"));
-        return;
-    }
-    const std::optional<afpsn::RcEdit> edit = afpsn::edit_cell(table_, row, col, *value);
+    const afpsn::RcEditResult result = afpsn::edit_cell(table_, row, col, *value);
+    const auto* edit = std::get_if<afpsn::RcEdit>(&result);
     if (!edit) {
-        show_not_a_number();  // too small a value to compute with
+        show_refusal(std::get<afpsn::RcRefusal>(result), table_.stages);
         return;
     }
     grid_->set_cell_text(row, col, typed);

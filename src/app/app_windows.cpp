@@ -2,9 +2,12 @@
 
 #include "afpsn/afpsn_form.h"
 #include "afpsn/rc_table_form.h"
+#include "activefilter/active_filter_form.h"
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
+#include "handycalc/handy_form.h"
+#include "lcfilter/lc_filter_form.h"
 #include "pictures/picture_forms.h"
 #include "rcfilter/rc_filter_form.h"
 #include "rfpsn/rf_psn_form.h"
@@ -17,9 +20,13 @@ void register_program_windows() {
     windows.register_window(names::menu, [] { return new MenuForm(); });
     windows.register_window(names::afpsn, [] { return new AfpsnForm(); });
     windows.register_window(names::rc_table, [] { return new RcTableForm(); });
+    windows.register_window(names::lc_filter, [] { return new LcFilterForm(); });
+    windows.register_window(names::active_filter, [] { return new ActiveFilterForm(); });
     windows.register_window(names::ssb_generator, make_ssb_generator_form);
     windows.register_window(names::quadrature_divider, make_quadrature_divider_form);
     windows.register_window(names::ssb_detector, make_ssb_detector_form);
+    windows.register_window(names::chebyshev_lowpass_sample, make_chebyshev_lowpass_form);
+    windows.register_window(names::handy_calc, [] { return new HandyForm(); });
     windows.register_window(names::rc_filter, [] { return new RcFilterForm(); });
     windows.register_window(names::rc_lowpass_sample, make_rc_lowpass_sample_form);
     windows.register_window(names::rf_psn, [] { return new RfPsnForm(); });

@@ -1,16 +1,16 @@
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
 #include "app/app_windows.h"
 #include "app/first_paint_exit.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/window_services.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvanex"));
     QApplication::setDesktopFileName(QStringLiteral("morvanex"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/morvanex/icon.svg")));
+    QApplication::setWindowIcon(morvanex::program_icon());
     // The window services end the program when its last window goes.
     QApplication::setQuitOnLastWindowClosed(false);
 

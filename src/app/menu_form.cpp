@@ -1,6 +1,5 @@
 #include "app/menu_form.h"
 
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPushButton>
 #include <algorithm>
@@ -70,16 +69,10 @@ double window_height_for_notice() {
 // The name is wider than the title label at 72 pt. The title is set as large as fits the
 // label while keeping clear of the picture on its left and the version label on its right
 // (it stays centred, so both ends give up the larger of the two overlaps).
-QFont title_font(const QWidget* window, const QString& title) {
+double title_room_px(const QWidget* window) {
     const double overlap = std::max(kPictureRect.left + kPictureRect.width - kTitleRect.left,
                                     kTitleRect.left + kTitleRect.width - kVersionRect.left);
-    const double room_px = (kTitleRect.width - 2 * overlap) / twips_per_pixel(window);
-    QFont font = mincho_font(kTitleFontSize, true);
-    while (font.pointSizeF() > 12 &&
-           QFontMetricsF(font, window).horizontalAdvance(title) > room_px) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    return font;
+    return (kTitleRect.width - 2 * overlap) / twips_per_pixel(window);
 }
 
 }  // namespace
@@ -97,11 +90,11 @@ void MenuForm::build_controls() {
     picture_->place(kPictureRect.left, kPictureRect.top, kPictureRect.width, kPictureRect.height);
     draw_sample_design(picture_->sheet());
 
-    const QString name = QStringLiteral("MORVANEX");
-    QLabel* title = add_label({"Label1", name, kTitleRect, {}, kTitleColor});
-    title->setFont(title_font(this, name));
+    QLabel* title = add_label(
+        {"Label1", "MORVANEX", kTitleRect, {kTitleFontSize, true, FontFace::Mincho}, kTitleColor});
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(false);
+    shrink_to_fit(title, title_room_px(this));
     // Labels lie beneath the other controls: the picture overlaps the title's left end.
     title->stackUnder(picture_);
     // The version and credit labels are see-through: the version label overlaps the title's

@@ -128,22 +128,26 @@ std::string plain_text(double value) {
     const Decimal d = to_decimal(value);
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    // Built by appending, not by joining temporaries: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) about `"." + std::string&&`.
     std::string out = d.negative ? "-" : "";
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e15 || magnitude < 1e-5) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        out.push_back(digits[0]);
+        if (digits.size() > 1) out.append(".").append(digits, 1);
         const int exp10 = d.exponent - 1;
         const std::string power = std::to_string(std::abs(exp10));
-        return out + (exp10 < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
+        out.append(exp10 < 0 ? "E-" : "E+");
+        if (power.size() < 2) out.push_back('0');
+        return out.append(power);
     }
     if (d.exponent <= 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-d.exponent), '0') + digits;
+        out.append("0.").append(static_cast<std::size_t>(-d.exponent), '0').append(digits);
     } else if (static_cast<std::size_t>(d.exponent) >= digits.size()) {
-        out += digits + std::string(static_cast<std::size_t>(d.exponent) - digits.size(), '0');
+        out.append(digits).append(static_cast<std::size_t>(d.exponent) - digits.size(), '0');
     } else {
         const auto e = static_cast<std::size_t>(d.exponent);
-        out += digits.substr(0, e) + "." + digits.substr(e);
+        out.append(digits, 0, e).append(".").append(digits, e);
     }
     return out;
 }

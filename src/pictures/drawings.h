@@ -16,6 +16,7 @@ struct Extent {
 constexpr Extent kSsbGeneratorExtent{745, 638};
 constexpr Extent kQuadratureDividerExtent{340, 242};
 constexpr Extent kSsbDetectorExtent{753, 652};
+constexpr Extent kChebyshevLowpassExtent{803, 476};
 // The RC lowpass sample: the response graph, and the schematic inset drawn over it.
 constexpr Extent kRcLowpassResponseExtent{465, 593};
 constexpr Extent kRcLowpassSchematicExtent{257, 257};
@@ -25,5 +26,15 @@ void draw_quadrature_divider(Sheet& sheet);
 void draw_ssb_detector(Sheet& sheet);
 void draw_rc_lowpass_response(Sheet& sheet);
 void draw_rc_lowpass_schematic(Sheet& sheet);
+
+// The sample active lowpass (Chebyshev 0.25 dB, 6 poles, cutoff 3400 Hz): its gain in dB
+// against frequency, and its schematic as the active filter tool draws it, for the inset
+// picture box laid over the graph's empty lower left. The inset takes the whole box, on the
+// tool's own layout scaled to fit, its texts at this size.
+void draw_chebyshev_lowpass_response(Sheet& sheet);
+void draw_chebyshev_lowpass_schematic(Sheet& sheet);
+constexpr double kChebyshevLowpassSchematicPoints = 7;
+// The gain the graph plots, worked out from the designed parts.
+double chebyshev_lowpass_gain_db(double f_hz);
 
 }  // namespace morvanex::pictures

@@ -12,6 +12,9 @@ Form* make_ssb_generator_form();
 Form* make_quadrature_divider_form();
 // Form11: response of the RC filter designer's lowpass ladders, with their schematic.
 Form* make_rc_lowpass_sample_form();
+// Form12: response graph of a sample Chebyshev active lowpass, with its schematic and caption
+// laid over the graph.
+Form* make_chebyshev_lowpass_form();
 // Form13: phasing SSB detector for 455 kHz.
 Form* make_ssb_detector_form();
 

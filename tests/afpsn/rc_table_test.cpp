@@ -6,10 +6,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "designed.h"
 #include "common/numbers.h"
+#include "designed.h"
+#include "support/sheet_items.h"
 
 namespace morvanex::afpsn {
 namespace {
@@ -31,28 +33,9 @@ std::vector<std::string> row_of(const GridTexts& texts, int row) {
     return {texts[row].begin(), texts[row].end()};
 }
 
-std::vector<const TextItem*> texts_of(const Sheet& sheet) {
-    std::vector<const TextItem*> out;
-    for (const SheetItem& item : sheet.items()) {
-        if (const auto* text = std::get_if<TextItem>(&item)) out.push_back(text);
-    }
-    return out;
-}
-
-const TextItem* text_at(const Sheet& sheet, double x, double y) {
-    for (const TextItem* t : texts_of(sheet)) {
-        if (t->x == x && t->y == y) return t;
-    }
-    return nullptr;
-}
-
-std::vector<const LineItem*> lines_of(const Sheet& sheet) {
-    std::vector<const LineItem*> out;
-    for (const SheetItem& item : sheet.items()) {
-        if (const auto* line = std::get_if<LineItem>(&item)) out.push_back(line);
-    }
-    return out;
-}
+using testing::lines_of;
+using testing::text_at;
+using testing::texts_of;
 
 TEST(RcTableGrid, DefaultDesignShowsTenKiloOhmAndMatchingCapacitors) {
     const GridTexts texts = rc_grid_texts(default_design(), 7);
@@ -137,14 +120,14 @@ TEST(RcTableStrip, PrintsThePoleFrequenciesOfBothLinesAboveTheirSections) {
     for (int i = 1; i <= 7; ++i) {
         const TextItem* t = text_at(sheet, 45.0 * i, 10);
         ASSERT_NE(t, nullptr) << i;
-        EXPECT_EQ(t->text, " " + std::to_string(i) + " ");
+        EXPECT_EQ(t->text, std::string(" ").append(std::to_string(i)).append(" "));
         EXPECT_EQ(t->color, colours::red);
     }
     EXPECT_EQ(text_at(sheet, 45.0 * 8, 10), nullptr);
     EXPECT_EQ(texts_of(sheet).size(), 7u + 14u + 2u + 4u);
 
     // Everything is drawn under the strip's scale.
-    const Mapping& m = texts_of(sheet).front()->mapping;
+    const Mapping& m = texts_of(sheet).front().mapping;
     EXPECT_NEAR(m.x_twips(-10), 0, 1e-9);
     EXPECT_NEAR(m.x_twips(550), 10710, 1e-9);
     EXPECT_NEAR(m.y_twips(300), 7725, 1e-9);
@@ -158,8 +141,8 @@ TEST(RcTableStrip, DrawsOneSectionPerStageOnBothLines) {
     EXPECT_EQ(lines.size(), 2u * 7u * 18u);
 
     const auto has_line = [&](double x1, double y1, double x2, double y2) {
-        return std::any_of(lines.begin(), lines.end(), [&](const LineItem* l) {
-            return l->x1 == x1 && l->y1 == y1 && l->x2 == x2 && l->y2 == y2;
+        return std::any_of(lines.begin(), lines.end(), [&](const LineItem& l) {
+            return l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2;
         });
     };
     // First input lead of each line, the resistor's last stroke, the last buffer's tip.
@@ -171,9 +154,9 @@ TEST(RcTableStrip, DrawsOneSectionPerStageOnBothLines) {
     // The capacitor's lower plate and the small ground stroke of stage 7, upper line.
     EXPECT_TRUE(has_line(42 + 270, 52, 48 + 270, 52));
     EXPECT_TRUE(has_line(44 + 270, 64, 46 + 270, 64));
-    for (const LineItem* l : lines) {
-        EXPECT_LE(std::max(l->x1, l->x2), 335);
-        EXPECT_EQ(l->color, colours::black);
+    for (const LineItem& l : lines) {
+        EXPECT_LE(std::max(l.x1, l.x2), 335);
+        EXPECT_EQ(l.color, colours::black);
     }
 }
 
@@ -185,6 +168,39 @@ TEST(RcTableStrip, NeverDrawsBeyondTenStages) {
     EXPECT_EQ(text_at(sheet, 45.0 * 11, 10), nullptr);
     ASSERT_NE(text_at(sheet, 437, 24), nullptr);
     EXPECT_EQ(text_at(sheet, 437, 24)->text, "232554.66");
+}
+
+TEST(RcTableStrip, PoleTextsTooLongForTheirRoomPrintSmallerInTheirPlaces) {
+    struct Case {
+        double seido, stage;
+        std::int16_t f_cent;
+        double x, y;
+        const char* text;
+        double size;
+    };
+    // Seven characters fit before the next text; eight print at 8 pt, nine at 7.5 pt. The
+    // line's last text has room to the window's edge and keeps the full size.
+    const std::vector<Case> cases = {
+        {70, 7, 350, 257, 24, "4594.79", 9},     {70, 7, 350, 302, 24, "30201.71", 9},
+        {80, 10, 1000, 347, 24, "14201.45", 8},  {80, 10, 1000, 392, 24, "38750.92", 8},
+        {80, 10, 1000, 437, 24, "232554.66", 9}, {80, 10, 1000, 392, 84, "23114.84", 8},
+        {80, 10, 1000, 437, 84, "72908.00", 9},  {60, 10, 1000, 392, 24, "122213.19", 7.5},
+        {60, 10, 1000, 437, 24, "887216.72", 9}, {80, 10, 1000, 32, 84, "4.3001", 9},
+    };
+    for (const Case& c : cases) {
+        Sheet sheet(10710, 7725);
+        sheet.set_font_size(9);
+        sheet.set_font_bold(true);
+        draw_rc_strip(sheet, designed(c.seido, c.stage, c.f_cent), static_cast<int>(c.stage));
+        const TextItem* t = text_at(sheet, c.x, c.y);
+        ASSERT_NE(t, nullptr) << c.text;
+        EXPECT_EQ(t->text, c.text);
+        EXPECT_EQ(t->size, c.size) << c.text;
+        EXPECT_TRUE(t->bold) << c.text;
+        // The sheet's own size is back for whatever is printed next.
+        EXPECT_EQ(text_at(sheet, 53, 110)->size, 9) << c.text;
+        EXPECT_EQ(sheet.font_size(), 9) << c.text;
+    }
 }
 
 TEST(RcTableSettings, PrintsSuppressionAndCentreUnderTheirOwnScale) {
@@ -218,7 +234,8 @@ TEST(RcTableEdit, TypedValueComputesThePartnerThatKeepsThePole) {
     };
     for (const Case& c : cases) {
         RcTable table = table_of(default_design());
-        const auto edit = edit_cell(table, c.row, c.col, c.value);
+        const RcEditResult result = edit_cell(table, c.row, c.col, c.value);
+        const auto* edit = std::get_if<RcEdit>(&result);
         ASSERT_TRUE(edit) << c.row << "," << c.col;
         EXPECT_EQ(edit->row, c.partner_row) << c.row << "," << c.col;
         EXPECT_EQ(edit->text, c.partner_text) << c.row << "," << c.col;
@@ -228,15 +245,16 @@ TEST(RcTableEdit, TypedValueComputesThePartnerThatKeepsThePole) {
 TEST(RcTableEdit, StoresTheTypedValueAndItsPartnerForThatStageAndLineOnly) {
     RcTable table = table_of(default_design());
     const RcTable before = table;
-    const auto edit = edit_cell(table, kRowRU, 1, 20);
+    const RcEditResult result = edit_cell(table, kRowRU, 1, 20);
+    const auto* edit = std::get_if<RcEdit>(&result);
     ASSERT_TRUE(edit);
     EXPECT_EQ(table.RU_tab[0], 20);
-    EXPECT_DOUBLE_EQ(table.CU_tab[0], 1000000 / (2 * PAI * default_design().f_up[0] * 20));
+    EXPECT_NEAR(table.CU_tab[0], 595.72, 0.005);
     EXPECT_EQ(table.CU_tab[0], edit->value);
     EXPECT_EQ(table.RL_tab, before.RL_tab);
     EXPECT_EQ(table.CL_tab, before.CL_tab);
 
-    ASSERT_TRUE(edit_cell(table, kRowCL, 3, 100));
+    ASSERT_TRUE(std::holds_alternative<RcEdit>(edit_cell(table, kRowCL, 3, 100)));
     EXPECT_EQ(table.CL_tab[2], 100);
     EXPECT_NEAR(table.RL_tab[2], 18.687, 0.0005);
     EXPECT_EQ(table.RU_tab[0], 20);  // the earlier edit stays
@@ -250,33 +268,69 @@ TEST(RcTableEdit, RefusesCellsWithoutAStageAndValuesItCannotUse) {
     leftover.stages = 6;
     RcTable no_poles;
     no_poles.stages = 7;  // opened without a design: every pole is zero
+    RcTable no_stages = table_of(default_design());
+    no_stages.stages = 0;  // the stage count was emptied before the table opened
+    const RcTable seven = table_of(default_design());
 
     struct Case {
         const char* why;
         RcTable table;
         int row, col;
         double value;
+        RcRefusal refusal;
     };
     const std::vector<Case> cases = {
-        {"column beyond the stages, old pole left", leftover, kRowRU, 7, 20},
-        {"last column beyond the stages", leftover, kRowCL, 10, 20},
-        {"stage with a zero pole", no_poles, kRowCU, 1, 20},
-        {"fixed row", table_of(default_design()), kRowStage, 1, 20},
-        {"row past the grid", table_of(default_design()), 5, 1, 20},
-        {"fixed column", table_of(default_design()), kRowRU, 0, 20},
-        {"zero", table_of(default_design()), kRowRU, 1, 0},
-        {"negative", table_of(default_design()), kRowRU, 1, -5},
-        {"too small to invert", table_of(default_design()), kRowRU, 1, 1e-320},
-        {"not a number", table_of(default_design()), kRowRU, 1,
-         std::numeric_limits<double>::quiet_NaN()},
+        {"column beyond the stages, old pole left", leftover, kRowRU, 7, 20,
+         RcRefusal::NoSuchStage},
+        {"last column beyond the stages", leftover, kRowCL, 10, 20, RcRefusal::NoSuchStage},
+        {"stage with a zero pole", no_poles, kRowCU, 1, 20, RcRefusal::NoSuchStage},
+        {"no stage at all", no_stages, kRowRU, 1, 20, RcRefusal::NoStages},
+        {"fixed row", seven, kRowStage, 1, 20, RcRefusal::NotACell},
+        {"row past the grid", seven, 5, 1, 20, RcRefusal::NotACell},
+        {"fixed column", seven, kRowRU, 0, 20, RcRefusal::NotACell},
+        {"column past the grid", seven, kRowRU, 11, 20, RcRefusal::NotACell},
+        {"zero", seven, kRowRU, 1, 0, RcRefusal::NotPositive},
+        {"negative", seven, kRowRU, 1, -5, RcRefusal::NotPositive},
+        {"not a number", seven, kRowRU, 1, std::numeric_limits<double>::quiet_NaN(),
+         RcRefusal::NotPositive},
+        // A partner that would print as hundreds of digits, or as a lone point.
+        {"too small to invert", seven, kRowRU, 1, 1e-320, RcRefusal::PartnerTooLarge},
+        {"0.0000000001 kOhm", seven, kRowRU, 1, 1e-10, RcRefusal::PartnerTooLarge},
+        {"capacitor of 13 digits", seven, kRowRL, 1, 1e-8, RcRefusal::PartnerTooLarge},
+        {"99999999999999999999 nF", seven, kRowCU, 1, 99999999999999999999.0,
+         RcRefusal::PartnerTooSmall},
+        {"resistor below .0005 kOhm", seven, kRowCU, 1, 3e7, RcRefusal::PartnerTooSmall},
+        {"capacitor below .00005 nF", seven, kRowRU, 7, 2e5, RcRefusal::PartnerTooSmall},
     };
     for (const Case& c : cases) {
         RcTable table = c.table;
-        EXPECT_FALSE(edit_cell(table, c.row, c.col, c.value)) << c.why;
+        const RcEditResult result = edit_cell(table, c.row, c.col, c.value);
+        ASSERT_TRUE(std::holds_alternative<RcRefusal>(result)) << c.why;
+        EXPECT_EQ(std::get<RcRefusal>(result), c.refusal) << c.why;
         EXPECT_EQ(table.RU_tab, c.table.RU_tab) << c.why;
         EXPECT_EQ(table.CU_tab, c.table.CU_tab) << c.why;
         EXPECT_EQ(table.RL_tab, c.table.RL_tab) << c.why;
         EXPECT_EQ(table.CL_tab, c.table.CL_tab) << c.why;
+    }
+}
+
+TEST(RcTableEdit, AcceptsPartnersFromOneLastDigitToTwelveBeforeThePoint) {
+    struct Case {
+        int row, col;
+        double value;
+        const char* partner_text;
+    };
+    const std::vector<Case> cases = {
+        {kRowCU, 1, 2e7, ".001"},                // a resistor's three decimals
+        {kRowRU, 7, 1e5, ".0001"},               // a capacitor's four decimals
+        {kRowRU, 1, 1.5e-8, "794291359373.58"},  // twelve digits before the point
+    };
+    for (const Case& c : cases) {
+        RcTable table = table_of(default_design());
+        const RcEditResult result = edit_cell(table, c.row, c.col, c.value);
+        const auto* edit = std::get_if<RcEdit>(&result);
+        ASSERT_TRUE(edit) << c.partner_text;
+        EXPECT_EQ(edit->text, c.partner_text);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,12 @@ const std::vector<Picture>& pictures() {
          {"IF IN", "455 kHz", "PRODUCT DET 1", "PRODUCT DET 2", "BFO", "BFO 0°", "BFO 90°",
           "RF PSN  0° / 90°", "fu0", "fl5", "AF PSN (6 stages)  line A", "Σ", "SUMMING AMP",
           "AF OUT", "SPEAKER AMP", "AF AMP", "SP 8Ω", "ALL-PASS SECTION (each box)"}},
+        {"chebyshev lowpass response",
+         draw_chebyshev_lowpass_response,
+         12135,
+         7215,
+         kChebyshevLowpassExtent,
+         {"GAIN  (dB)", "FREQUENCY  (Hz)", "fc = 3400 Hz", "+10", "0", "-80", "10", "1k", "10k"}},
     };
     return all;
 }
@@ -210,6 +217,96 @@ TEST(Pictures, DividerTimingShowsTheOutputsInQuadrature) {
     EXPECT_NEAR(in_phase[1] - in_phase[0], 4 * period, 1e-9);
     EXPECT_NEAR(quadrature[0] - in_phase[0], period, 1e-9);
     EXPECT_NEAR(quadrature[1] - quadrature[0], 4 * period, 1e-9);
+}
+
+const TextItem& text_of(const Sheet& sheet, const std::string& wanted) {
+    for (const SheetItem& item : sheet.items()) {
+        const auto* t = std::get_if<TextItem>(&item);
+        if (t && t->text == wanted) return *t;
+    }
+    throw std::runtime_error("no text " + wanted);
+}
+
+// The sample is a Chebyshev 0.25 dB lowpass of order 6 cut off at 3400 Hz: it ripples by
+// 0.25 dB up to the cutoff, leaves the ripple band there, and a sixth order is about 50 dB down
+// an octave higher (a fifth would be 39 dB).
+TEST(Pictures, ChebyshevLowpassRipplesUpToItsCutoffAndFallsAsASixthOrder) {
+    double peak = -1e9;
+    double valley = 1e9;
+    for (int i = 0; i <= 20000; ++i) {
+        const double f = 3400 * std::pow(10.0, -3.0 * i / 20000);  // three decades below
+        peak = std::max(peak, chebyshev_lowpass_gain_db(f));
+        valley = std::min(valley, chebyshev_lowpass_gain_db(f));
+    }
+    EXPECT_NEAR(chebyshev_lowpass_gain_db(3400) - peak, -0.25, 0.005);
+    EXPECT_NEAR(peak - valley, 0.25, 0.005);
+    // Unity-gain stages: the passband stays within the ripple above 0 dB.
+    EXPECT_NEAR(chebyshev_lowpass_gain_db(1), 0, 1e-6);
+    EXPECT_NEAR(peak, 0.25, 0.005);
+    EXPECT_NEAR(chebyshev_lowpass_gain_db(6800), -50.3, 0.5);
+    double previous = chebyshev_lowpass_gain_db(3400);
+    for (double f = 3450; f <= 10000; f += 50) {
+        EXPECT_LT(chebyshev_lowpass_gain_db(f), previous) << f;
+        previous = chebyshev_lowpass_gain_db(f);
+    }
+}
+
+// The curve is plotted on its own axis labels: read the dB scale off the "0" and "-80"
+// labels and the frequency scale off "10" and "10k", and every point of the curve must lie on
+// the gain at its frequency.
+TEST(Pictures, ChebyshevLowpassCurveFollowsTheLabelledAxes) {
+    Sheet sheet(12135, 7215);
+    draw_chebyshev_lowpass_response(sheet);
+    const double half = text_height(text_of(sheet, "0").size) / 2;
+    const double zero_db_y = text_of(sheet, "0").y + half;
+    const double per_db = (text_of(sheet, "-80").y + half - zero_db_y) / 80;
+    const auto centre_x = [&](const std::string& label) {
+        const TextItem& t = text_of(sheet, label);
+        return t.x + text_width(t.text, t.size) / 2;
+    };
+    const double x_10 = centre_x("10");
+    const double per_decade = (centre_x("10k") - x_10) / 3;
+    int points = 0;
+    for (const SheetItem& item : sheet.items()) {
+        const auto* line = std::get_if<LineItem>(&item);
+        if (!line || line->color != Rgb{0, 0, 192}) continue;
+        const double f = 10 * std::pow(10.0, (line->x2 - x_10) / per_decade);
+        EXPECT_NEAR(line->y2, zero_db_y - per_db * chebyshev_lowpass_gain_db(f), 1e-6) << f;
+        ++points;
+    }
+    EXPECT_GT(points, 700);
+}
+
+// The inset shows the tool's own drawing of the sample filter, whole, undistorted and inside
+// its box.
+TEST(Pictures, ChebyshevLowpassSchematicFillsItsInsetWhole) {
+    Sheet sheet(7215, 4095);
+    draw_chebyshev_lowpass_schematic(sheet);
+    EXPECT_NEAR(sheet.scale_width() / sheet.scale_height(), 7215.0 / 4095.0, 1e-9);
+    const double units_per_pixel = sheet.scale_width() / (7215.0 / 15);
+    const double left = sheet.scale_left();
+    const double top = sheet.scale_top();
+    const double right = left + sheet.scale_width();
+    const double bottom = top + sheet.scale_height();
+    const auto inside = [&](double x, double y) {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    };
+    std::map<std::string, int> printed;
+    for (const SheetItem& item : sheet.items()) {
+        if (const auto* line = std::get_if<LineItem>(&item)) {
+            EXPECT_TRUE(inside(line->x1, line->y1) && inside(line->x2, line->y2));
+        } else if (const auto* t = std::get_if<TextItem>(&item)) {
+            ++printed[t->text];
+            EXPECT_EQ(t->size, kChebyshevLowpassSchematicPoints);
+            EXPECT_TRUE(inside(t->x, t->y) &&
+                        inside(t->x + text_width(t->text, t->size) * units_per_pixel,
+                               t->y + text_height(t->size) * units_per_pixel))
+                << t->text;
+        }
+    }
+    EXPECT_EQ(printed["Chebyshev 0.25dB"], 1);
+    EXPECT_EQ(printed["3400Hz"], 1);
+    EXPECT_EQ(printed["22.n"], 3);  // the three feedback capacitors
 }
 
 // Lead-to-lead parts must join the wires they stand in, whatever their direction.

@@ -1,8 +1,8 @@
 #include "driver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -13,7 +13,8 @@
 #include "common/ui/print_service.h"
 #include "common/ui/window_services.h"
 #include "json_subset.h"
-#include "state_dump.h"
+#include "random_play.h"
+#include "user_reach.h"
 
 namespace morvanex::drive {
 
@@ -35,6 +36,19 @@ void type_character(QWidget* widget, QChar ch) {
     QApplication::sendEvent(widget, &release);
 }
 
+// What follows the target of a line ("type Form4.Text1  12 " -> " 12 "): the one blank that
+// separates it from the target is dropped, every other blank belongs to the text.
+QString text_after_target(const QString& rest, const QString& target) {
+    const qsizetype end = rest.indexOf(target) + target.size();
+    return rest.mid(end + 1);
+}
+
+// A user types into a control only after it has taken the focus, and a click gives it only
+// to a control that takes it (a box, a button, a grid; not a label or a frame).
+bool takes_typing(const QWidget* control) {
+    return (control->focusPolicy() & Qt::ClickFocus) != 0;
+}
+
 }  // namespace
 
 Driver::Driver(QTextStream& out, QTextStream& err) : out_(out), err_(err) {
@@ -48,8 +62,14 @@ Driver::Driver(QTextStream& out, QTextStream& err) : out_(out), err_(err) {
     windows.set_end_action([this] { ended_ = true; });
 }
 
+int Driver::user_cannot(const QString& why) {
+    user_refusal_ = true;
+    return fail(2, why);
+}
+
 int Driver::fail(int status, const QString& why) {
-    err_ << script_name_ << ":" << line_number_ << ": " << why << Qt::endl;
+    refusal_ = why;
+    if (!quiet_) err_ << script_name_ << ":" << line_number_ << ": " << why << Qt::endl;
     return status;
 }
 
@@ -66,32 +86,55 @@ int Driver::run(QTextStream& script, const QString& script_name) {
     while (!script.atEnd()) {
         const QString raw = script.readLine();
         ++line_number_;
-        const QString line = raw.trimmed();
+        // Leading blanks only: trailing ones may be typed text.
+        qsizetype first = 0;
+        while (first < raw.size() && raw.at(first).isSpace()) ++first;
+        const QString line = raw.mid(first);
         if (line.isEmpty() || line.startsWith('#')) continue;
-        const int status = execute(line);
+        const int status = perform(line);
         if (status != 0) return status;
-        settle();
     }
+    return 0;
+}
+
+int Driver::perform(const QString& line) {
+    const int status = execute(line);
+    settle();
+    return status;
+}
+
+QJsonObject Driver::state(SheetItems items) {
+    settle();
+    printing_->take();  // nothing reports them; a long run would keep every image
+    return state_dump(messages_->take(), ended_, items);
+}
+
+int Driver::start() {
+    auto& windows = WindowServices::get();
+    if (ended_) {
+        // The user starts the program again: nothing of the previous run remains.
+        settle();
+        windows.reset();
+        ended_ = false;
+    }
+    register_program_windows();
+    start_program();
     return 0;
 }
 
 int Driver::execute(const QString& line) {
     const qsizetype space = line.indexOf(' ');
-    const QString command = space < 0 ? line : line.left(space);
-    const QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
+    const QString command = space < 0 ? line.trimmed() : line.left(space);
+    const QString raw_rest = space < 0 ? QString() : line.mid(space + 1);
+    const QString rest = raw_rest.trimmed();
     const QStringList args = rest.split(' ', Qt::SkipEmptyParts);
     auto& windows = WindowServices::get();
 
-    if (command == "start") {
-        register_program_windows();
-        start_program();
-        return 0;
-    }
+    if (command == "start" && args.isEmpty()) return start();
     if (command == "dump" || command == "expect") {
-        settle();
-        const QJsonObject state = state_dump(messages_->take(), ended_);
+        const QJsonObject current = state();
         if (command == "dump") {
-            out_ << QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact))
+            out_ << QString::fromUtf8(QJsonDocument(current).toJson(QJsonDocument::Compact))
                  << Qt::endl;
             return 0;
         }
@@ -101,17 +144,40 @@ int Driver::execute(const QString& line) {
             return fail(2, "expect needs a JSON object: " + error.errorString());
         }
         QString why;
-        if (!json_matches(wanted.object(), state, why))
+        if (!json_matches(wanted.object(), current, why))
             return fail(1, "expectation failed: " + why);
         return 0;
     }
+    if (command == "refuse") {
+        if (rest.isEmpty()) return fail(2, "refuse needs a command");
+        quiet_ = true;
+        user_refusal_ = false;
+        const int status = execute(raw_rest.mid(raw_rest.indexOf(rest.front())));
+        quiet_ = false;
+        if (status == 2 && user_refusal_) return 0;
+        if (status == 2) return fail(2, refusal_);  // the line itself is wrong
+        return status != 0 ? status : fail(1, "carried out what a user cannot do: " + rest);
+    }
+    if (command == "random") {
+        bool seed_ok = false;
+        bool count_ok = false;
+        const quint32 seed = args.value(0).toUInt(&seed_ok);
+        const int count = args.value(1).toInt(&count_ok);
+        if (args.size() != 2 || !seed_ok || !count_ok || count < 0)
+            return fail(2, "random needs a seed and a count: " + line);
+        RandomPlayer player(*this, out_, err_);
+        return player.play(seed, count);
+    }
 
+    static const QStringList kCommandsWithTarget{"click", "type",     "enter", "key", "cell",
+                                                 "menu",  "activate", "close", "shot"};
+    if (!kCommandsWithTarget.contains(command)) return fail(2, "unknown command: " + line);
     if (args.isEmpty()) return fail(2, "missing target in: " + line);
     const QString target_name = args[0];
     const QStringList parts = target_name.split('.');
     Target target;
     target.form = ended_ ? nullptr : windows.find(parts[0]);
-    if (!target.form) return fail(2, "no loaded window " + parts[0]);
+    if (!target.form) return user_cannot("no loaded window " + parts[0]);
     if (parts.size() > 1) {
         for (QWidget* w : target.form->findChildren<QWidget*>(parts[1])) {
             target.control = w;
@@ -119,45 +185,78 @@ int Driver::execute(const QString& line) {
         }
         if (!target.control) return fail(2, "no control " + target_name);
     }
-    const auto usable = [&] {
-        return target.form->isVisible() && target.control->isVisibleTo(target.form) &&
-               target.control->isEnabled();
-    };
-
-    if (command == "activate" && !target.control) {
-        target.form->activateWindow();
-        windows.window_activated(target.form);
-        return 0;
-    }
-    if (command == "close" && !target.control) {
-        target.form->close();
-        return 0;
-    }
-    if (command == "shot" && args.size() == 2) {
+    Form* form = target.form;
+    QWidget* control = target.control;
+    const QString window_name = form->objectName();
+    if (command == "shot" && args.size() == 2 && !control) {
         settle();
-        return window_image(target.form).save(args[1]) ? 0 : fail(2, "cannot write " + args[1]);
+        return window_image(form).save(args[1]) ? 0 : fail(2, "cannot write " + args[1]);
     }
-    if (!target.control) return fail(2, "unknown command or missing control: " + line);
-    if (!usable()) return fail(2, target_name + " is hidden or disabled");
+    // Whatever else a user does happens in a window they can see.
+    if (!form->isVisible()) return user_cannot(window_name + " is hidden");
+
+    if (command == "activate" && !control && args.size() == 1) {
+        form->activateWindow();
+        windows.window_activated(form);
+        return 0;
+    }
+    if (command == "close" && !control && args.size() == 1) {
+        form->close();
+        return 0;
+    }
+    if (command == "key" && args.size() == 2) {
+        const auto stroke = key_named(args[1]);
+        if (!stroke)
+            return fail(2, "no key named " + args[1] + " (" + key_names().join(", ") + ")");
+        if (windows.active_window() != window_name)
+            return user_cannot(window_name + " is not the active window: keys go to " +
+                               windows.active_window());
+        if (control) {
+            if (!usable(form, control)) return user_cannot(target_name + " is hidden or disabled");
+            const QWidget* holder = focus_control(form);
+            if (holder != control)
+                return user_cannot(target_name + " does not have the focus; " +
+                                   (holder ? holder->objectName() : QStringLiteral("nothing")) +
+                                   " has");
+        }
+        QWidget* receiver = form->focusWidget() ? form->focusWidget() : form;
+        QTest::keyClick(receiver, stroke->key, stroke->modifiers);
+        return 0;
+    }
+    if (command == "menu" && args.size() >= 2) {
+        QWidget* owner = control ? control : form;
+        if (control && !usable(form, control))
+            return user_cannot(target_name + " is hidden or disabled");
+        const QString entry = text_after_target(raw_rest, target_name);
+        for (QAction* action : context_menu(owner)) {
+            if (action->text() != entry) continue;
+            if (!action->isEnabled()) return user_cannot("the entry " + entry + " is disabled");
+            action->trigger();
+            return 0;
+        }
+        return user_cannot(target_name + " has no right-click menu entry " + entry);
+    }
+    if (!control) return fail(2, "unknown command or missing control: " + line);
+    if (!usable(form, control)) return user_cannot(target_name + " is hidden or disabled");
 
     if (command == "click" && args.size() == 1) {
-        QTest::mouseClick(target.control, Qt::LeftButton, Qt::NoModifier,
-                          target.control->rect().center());
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
         return 0;
     }
-    if (command == "type" && args.size() >= 2) {
-        target.control->setFocus(Qt::MouseFocusReason);
+    if (command == "type") {
+        if (!takes_typing(control)) return user_cannot(target_name + " takes no typing");
+        control->setFocus(Qt::MouseFocusReason);
         settle();
-        const QString text = rest.mid(rest.indexOf(' ') + 1);
-        for (const QChar ch : text) type_character(target.control, ch);
+        for (const QChar ch : text_after_target(raw_rest, target_name)) type_character(control, ch);
         return 0;
     }
     if (command == "enter" && args.size() == 1) {
-        QTest::keyClick(target.control, Qt::Key_Return);
+        if (!takes_typing(control)) return user_cannot(target_name + " takes no typing");
+        QTest::keyClick(control, Qt::Key_Return);
         return 0;
     }
     if (command == "cell" && args.size() == 3) {
-        auto* grid = qobject_cast<FlexGrid*>(target.control);
+        auto* grid = qobject_cast<FlexGrid*>(control);
         if (!grid) return fail(2, target_name + " is not a grid");
         bool row_ok = false;
         bool col_ok = false;

@@ -1,13 +1,35 @@
-// Plays a scenario against the real windows, one command a line:
-//   start | click W.C | type W.C TEXT | enter W.C | cell W.G ROW COL | activate W | close W
-//   dump | expect JSON | shot W FILE.png
+// Plays a scenario against the real windows, one command a line (`#` starts a comment):
+//   start                  start the program (again, after END)
+//   click W.C              click a control
+//   type W.C TEXT          give the control the focus and type TEXT character by character;
+//                          only the one blank after W.C separates, every other blank is typed
+//   enter W.C              press Enter in the control
+//   key W.C NAME           press a key where the keyboard sends it: the window must be the
+//                          active one and C must hold its focus (the key is not a click: it
+//                          never moves the focus there first). NAME is Tab, Backtab, Return,
+//                          Enter, Escape, Backspace, Left, Right, Up, Down or Space.
+//   key W NAME             the same key to whatever holds the active window W's focus
+//   cell W.G ROW COL       click a grid cell
+//   menu W.C ENTRY         pick ENTRY from the control's right-click menu (`menu W ENTRY`:
+//                          from the window's own); see user_reach.h for how a window gives one
+//   activate W | close W   bring a shown window to the front | press its close box
+//   dump | expect JSON     print the state as one line of JSON | check it holds what JSON names
+//   refuse COMMAND         COMMAND must be refused as something a user cannot do (a line
+//                          that makes no sense, such as an unknown command, still fails)
+//   shot W FILE.png        save the window's image
+//   random SEED COUNT      COUNT random user events over every window the program reaches,
+//                          from a fresh start (see random_play.h)
 // `expect` checks the state a `dump` would print against a partial JSON object and, like a
-// dump, consumes the messages shown so far. `shot` saves a window's image.
+// dump, consumes the messages shown so far. A command a user could not carry out (an unknown
+// window or control, a hidden or disabled control, a hidden window, a key where the focus is
+// not) is refused: the run stops with exit status 2 and a message naming the line.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QTextStream>
-#include <memory>
+
+#include "state_dump.h"
 
 namespace morvanex {
 class RecordingMessageService;
@@ -23,16 +45,28 @@ class Driver {
     // expectation failed, 2 for a line that cannot be carried out.
     int run(QTextStream& script, const QString& script_name);
 
+    // One command and the events it causes (what `run` does for each line).
+    int perform(const QString& line);
+    // The state a dump prints; consumes the messages and print jobs recorded so far.
+    QJsonObject state(SheetItems items = SheetItems::All);
+    bool ended() const { return ended_; }
+
   private:
     int execute(const QString& line);
+    int start();
     void settle();
     int fail(int status, const QString& why);
+    // Refuses what a user could not do (status 2), as opposed to a line that makes no sense.
+    int user_cannot(const QString& why);
 
     QTextStream& out_;
     QTextStream& err_;
     RecordingMessageService* messages_ = nullptr;  // owned by the window services
     RecordingPrintService* printing_ = nullptr;
     bool ended_ = false;
+    bool quiet_ = false;         // a refusal that `refuse` asked for is no error to report
+    bool user_refusal_ = false;  // the last status 2 refused a user's action
+    QString refusal_;            // why the last line failed
     QString script_name_;
     int line_number_ = 0;
 };

@@ -1,19 +1,20 @@
 #include "state_dump.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <numbers>
+#include <QListWidget>
+#include <QScrollBar>
 
 #include "common/ui/flex_grid.h"
 #include "common/ui/form.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/window_services.h"
+#include "user_reach.h"
 
 namespace morvanex::drive {
 
@@ -51,21 +52,13 @@ QJsonObject item_json(const SheetItem& item) {
         item);
 }
 
-QJsonObject sheet_json(const Sheet& sheet) {
+QJsonObject sheet_json(const Sheet& sheet, SheetItems which) {
     QJsonArray items;
-    for (const SheetItem& item : sheet.items()) items.append(item_json(item));
+    for (const SheetItem& item : sheet.items()) {
+        if (which == SheetItems::All || std::holds_alternative<TextItem>(item))
+            items.append(item_json(item));
+    }
     return {{"items", items}};
-}
-
-QString control_kind(const QWidget* w) {
-    if (qobject_cast<const FlexGrid*>(w)) return "grid";
-    if (qobject_cast<const SheetView*>(w)) return "picture";
-    if (qobject_cast<const QRadioButton*>(w)) return "option";
-    if (qobject_cast<const QPushButton*>(w)) return "button";
-    if (qobject_cast<const QLineEdit*>(w)) return "text";
-    if (qobject_cast<const QGroupBox*>(w)) return "frame";
-    if (qobject_cast<const QLabel*>(w)) return "label";
-    return {};
 }
 
 QJsonObject grid_json(const FlexGrid* grid, QJsonObject control) {
@@ -82,45 +75,91 @@ QJsonObject grid_json(const FlexGrid* grid, QJsonObject control) {
     return control;
 }
 
-QJsonObject window_json(Form* form) {
+QJsonArray menu_json(const QWidget* widget) {
+    QJsonArray entries;
+    for (const QAction* action : context_menu(widget)) entries.append(action->text());
+    return entries;
+}
+
+QJsonArray item_texts(const QComboBox* combo) {
+    QJsonArray items;
+    for (int i = 0; i < combo->count(); ++i) items.append(combo->itemText(i));
+    return items;
+}
+
+QJsonArray item_texts(const QListWidget* list) {
+    QJsonArray items;
+    for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
+    return items;
+}
+
+QJsonObject control_json(const Form* form, QWidget* w, QJsonObject& sheets, SheetItems which) {
+    // Enabled for the user: neither the control, a parent nor the window is disabled, and
+    // the window is shown (nothing in a hidden window can be used).
+    QJsonObject control{{"kind", control_kind(w)},
+                        {"visible", w->isVisibleTo(form)},
+                        {"enabled", form->isVisible() && w->isEnabled()}};
+    QString text;
+    if (auto* line = qobject_cast<QLineEdit*>(w)) text = line->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        text = button->text();
+        if (button->isCheckable()) control["checked"] = button->isChecked();
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) text = frame->title();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        text = combo->currentText();
+        control["items"] = item_texts(combo);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        text = list->currentItem() ? list->currentItem()->text() : QString();
+        control["items"] = item_texts(list);
+        control["row"] = list->currentRow();
+    }
+    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+        control["value"] = bar->value();
+        control["min"] = bar->minimum();
+        control["max"] = bar->maximum();
+    }
+    if (auto* view = qobject_cast<SheetView*>(w))
+        sheets[w->objectName()] = sheet_json(view->sheet(), which);
+    control["text"] = text;
+    if (auto* grid = qobject_cast<FlexGrid*>(w)) {
+        control["text"] = grid->cell_text(grid->current_row(), grid->current_col());
+        control = grid_json(grid, control);
+    }
+    const QJsonArray menu = menu_json(w);
+    if (!menu.isEmpty()) control["menu"] = menu;
+    return control;
+}
+
+QJsonObject window_json(Form* form, SheetItems which) {
     QJsonObject controls;
     QJsonObject sheets;
-    sheets[form->objectName()] = sheet_json(form->sheet());
+    sheets[form->objectName()] = sheet_json(form->sheet(), which);
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        const QString kind = control_kind(w);
-        if (name.isEmpty() || name.startsWith("qt_") || kind.isEmpty()) continue;
-        QJsonObject control{
-            {"kind", kind}, {"visible", w->isVisibleTo(form)}, {"enabled", w->isEnabledTo(form)}};
-        if (auto* line = qobject_cast<QLineEdit*>(w)) control["text"] = line->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) control["text"] = button->text();
-        if (auto* label = qobject_cast<QLabel*>(w)) control["text"] = label->text();
-        if (auto* frame = qobject_cast<QGroupBox*>(w)) control["text"] = frame->title();
-        if (auto* option = qobject_cast<QRadioButton*>(w)) control["checked"] = option->isChecked();
-        if (auto* view = qobject_cast<SheetView*>(w)) {
-            control["text"] = QString();
-            sheets[name] = sheet_json(view->sheet());
-        }
-        if (auto* grid = qobject_cast<FlexGrid*>(w)) {
-            control["text"] = grid->cell_text(grid->current_row(), grid->current_col());
-            control = grid_json(grid, control);
-        }
-        controls[name] = control;
+        if (is_control(w)) controls[w->objectName()] = control_json(form, w, sheets, which);
     }
-    return {{"name", form->objectName()},
-            {"caption", form->windowTitle()},
-            {"visible", form->isVisible()},
-            {"active", WindowServices::get().active_window() == form->objectName()},
-            {"controls", controls},
-            {"sheets", sheets}};
+    const QWidget* focus = focus_control(form);
+    QJsonObject window{{"name", form->objectName()},
+                       {"caption", form->windowTitle()},
+                       {"visible", form->isVisible()},
+                       {"active", WindowServices::get().active_window() == form->objectName()},
+                       {"focus", focus ? focus->objectName() : QString()},
+                       {"controls", controls},
+                       {"sheets", sheets}};
+    const QJsonArray menu = menu_json(form);
+    if (!menu.isEmpty()) window["menu"] = menu;
+    return window;
 }
 
 }  // namespace
 
-QJsonObject state_dump(const std::vector<RecordingMessageService::Message>& messages, bool ended) {
+QJsonObject state_dump(const std::vector<RecordingMessageService::Message>& messages, bool ended,
+                       SheetItems which) {
     QJsonArray windows;
     if (!ended) {
-        for (Form* form : WindowServices::get().loaded()) windows.append(window_json(form));
+        for (Form* form : WindowServices::get().loaded()) windows.append(window_json(form, which));
     }
     QJsonArray shown;
     for (const auto& m : messages) shown.append(QJsonObject{{"title", m.title}, {"text", m.text}});

@@ -73,6 +73,10 @@ void shrink_to_fit(QLabel* label) {
     shrink_font_to_fit(label, label->text(), label->width());
 }
 
+void shrink_to_fit(QLabel* label, double room_px) {
+    shrink_font_to_fit(label, label->text(), room_px);
+}
+
 void shrink_to_fit(QRadioButton* option) {
     const QStyle* style = option->style();
     const double room = option->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -

@@ -49,6 +49,8 @@ class CaptionButton : public QPushButton {
 // A one-line caption that does not fit its control is set smaller (quarter points, down to
 // 6 pt) instead of being cut off.
 void shrink_to_fit(QLabel* label);
+// The same, for a caption that must keep within `room_px` of its label.
+void shrink_to_fit(QLabel* label, double room_px);
 void shrink_to_fit(QRadioButton* option);
 
 void set_fore_color(QWidget* control, Rgb color);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/ui/controls.h"
+#include "common/ui/program_icon.h"
 #include "common/ui/qt_text_metrics.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
@@ -19,7 +20,7 @@ Form::Form(const QString& name, const QString& caption)
     : QWidget(nullptr), sheet_(1, 1, &QtTextMetrics::instance()) {
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowIcon(QIcon(QStringLiteral(":/morvanex/icon.svg")));
+    setWindowIcon(program_icon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     sheet_.set_on_change([this] { update(); });
 }
@@ -55,13 +56,9 @@ void Form::grow_to_fit_controls() {
 }
 
 void Form::fit_captions() {
-    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        shrink_to_fit(label);
-    }
-    for (QRadioButton* option :
-         findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        shrink_to_fit(option);
-    }
+    // Controls inside frames too.
+    for (QLabel* label : findChildren<QLabel*>()) shrink_to_fit(label);
+    for (QRadioButton* option : findChildren<QRadioButton*>()) shrink_to_fit(option);
 }
 
 void Form::place_initial_focus() {

@@ -16,10 +16,17 @@ class PrintService {
 };
 
 // On the default printer; where none is configured, the print dialog lets the user choose
-// one or print to a PDF file, so pressing PRINT never silently does nothing.
+// one or print to a PDF file, so pressing PRINT never silently does nothing. The printing
+// itself is done by the output module (common/ui/output_module.h), opened on the first print;
+// a module that cannot be opened, or a printer that fails, is reported in a message box.
 class QtPrintService : public PrintService {
   public:
+    // The module from `module_directory`; by default from where the program finds it.
+    explicit QtPrintService(QString module_directory = {});
     void print_window(QWidget* window) override;
+
+  private:
+    QString module_directory_;
 };
 
 // Keeps the images it was asked to print (tests, the scenario driver).

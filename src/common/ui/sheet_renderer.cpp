@@ -5,12 +5,12 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cmath>
 #include <numbers>
 
 #include "common/ui/fonts.h"
 #include "common/ui/qt_colour.h"
+#include "common/ui/output_module.h"
 #include "common/ui/twips.h"
 
 namespace morvanex {
@@ -110,16 +110,19 @@ bool save_sheet_png(const Sheet& sheet, Rgb background, const QString& path) {
 }
 
 bool save_sheet_svg(const Sheet& sheet, Rgb background, const QString& path) {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setResolution(96);
-    svg.setSize(image_size(sheet));
-    svg.setViewBox(QRect(QPoint(0, 0), image_size(sheet)));
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    paint_background(painter, sheet, background, 96);
-    render_sheet(painter, sheet, 96);
-    return painter.end();
+    const std::optional<OutputModule> module =
+        load_output_module(output_module_directory(), nullptr);
+    if (!module) return false;
+    struct Drawing {
+        const Sheet& sheet;
+        Rgb background;
+    } drawing{sheet, background};
+    const auto paint = [](QPainter* painter, void* context) {
+        const auto& d = *static_cast<const Drawing*>(context);
+        paint_background(*painter, d.sheet, d.background, 96);
+        render_sheet(*painter, d.sheet, 96);
+    };
+    return module->write_svg(&path, image_size(sheet), paint, &drawing);
 }
 
 bool save_sheet_pdf(const Sheet& sheet, Rgb background, const QString& path) {

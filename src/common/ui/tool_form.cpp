@@ -79,8 +79,11 @@ EntryBox* ToolForm::add_entry(const EntrySpec& spec, std::function<void()> on_en
 }
 
 QRadioButton* ToolForm::add_option(const OptionSpec& spec, std::function<void()> on_select) {
+    // An option in a frame is see-through: the frame's panel shows behind it.
+    const std::optional<Rgb> back =
+        spec.frame.isEmpty() ? std::optional<Rgb>(background()) : std::nullopt;
     QRadioButton* option = make_option(parent_for(spec.frame), spec.name, spec.caption, spec.rect,
-                                       font_of(spec.font), spec.fore, background_for(spec.frame));
+                                       font_of(spec.font), spec.fore, back);
     if (on_select) {
         // Click is also raised when code selects the option.
         connect(option, &QRadioButton::toggled, this, [on_select](bool checked) {
