@@ -52,6 +52,8 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-active-bench
 	./$(BUILD)/tools/bench/morvanex-tool-run-bench
 	./$(BUILD)/tools/bench/morvanex-handycalc-bench
+	./$(BUILD)/tools/bench/morvanex-rcfilter-bench
+	./$(BUILD)/tools/bench/morvanex-rfpsn-bench
 
 # The program, its desktop entry and its icon, where a Linux desktop finds them.
 install: build

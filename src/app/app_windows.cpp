@@ -9,6 +9,8 @@
 #include "handycalc/handy_form.h"
 #include "lcfilter/lc_filter_form.h"
 #include "pictures/picture_forms.h"
+#include "rcfilter/rc_filter_form.h"
+#include "rfpsn/rf_psn_form.h"
 
 namespace morvanex {
 
@@ -25,6 +27,9 @@ void register_program_windows() {
     windows.register_window(names::ssb_detector, make_ssb_detector_form);
     windows.register_window(names::chebyshev_lowpass_sample, make_chebyshev_lowpass_form);
     windows.register_window(names::handy_calc, [] { return new HandyForm(); });
+    windows.register_window(names::rc_filter, [] { return new RcFilterForm(); });
+    windows.register_window(names::rc_lowpass_sample, make_rc_lowpass_sample_form);
+    windows.register_window(names::rf_psn, [] { return new RfPsnForm(); });
 }
 
 void start_program() {

@@ -17,10 +17,15 @@ constexpr Extent kSsbGeneratorExtent{745, 638};
 constexpr Extent kQuadratureDividerExtent{340, 242};
 constexpr Extent kSsbDetectorExtent{753, 652};
 constexpr Extent kChebyshevLowpassExtent{803, 476};
+// The RC lowpass sample: the response graph, and the schematic inset drawn over it.
+constexpr Extent kRcLowpassResponseExtent{465, 593};
+constexpr Extent kRcLowpassSchematicExtent{257, 257};
 
 void draw_ssb_generator(Sheet& sheet);
 void draw_quadrature_divider(Sheet& sheet);
 void draw_ssb_detector(Sheet& sheet);
+void draw_rc_lowpass_response(Sheet& sheet);
+void draw_rc_lowpass_schematic(Sheet& sheet);
 
 // The sample active lowpass (Chebyshev 0.25 dB, 6 poles, cutoff 3400 Hz): its gain in dB
 // against frequency, and its schematic as the active filter tool draws it, for the inset

@@ -59,6 +59,16 @@ Form* make_chebyshev_lowpass_form() {
     return form;
 }
 
+Form* make_rc_lowpass_sample_form() {
+    Form* form = make_picture_form({window_names::rc_lowpass_sample, "R&C Low-Pass Filter", 7110,
+                                    9030, 0, 0, 6975, 8895, pictures::draw_rc_lowpass_response});
+    auto* inset = new SheetView(form->findChild<SheetView*>(QStringLiteral("Picture1")),
+                                QStringLiteral("Picture2"));
+    inset->place(1200, 2760, 3855, 3855);
+    pictures::draw_rc_lowpass_schematic(inset->sheet());
+    return form;
+}
+
 Form* make_ssb_detector_form() {
     return make_picture_form({window_names::ssb_detector, "455KHz PSN type Detector / prototype",
                               11550, 10425, 120, 120, 11295, 10215, pictures::draw_ssb_detector});

@@ -10,6 +10,8 @@ namespace morvanex {
 Form* make_ssb_generator_form();
 // Form10: flip-flop divider giving two outputs 90 degrees apart.
 Form* make_quadrature_divider_form();
+// Form11: response of the RC filter designer's lowpass ladders, with their schematic.
+Form* make_rc_lowpass_sample_form();
 // Form12: response graph of a sample Chebyshev active lowpass, with its schematic and caption
 // laid over the graph.
 Form* make_chebyshev_lowpass_form();

@@ -1,0 +1,51 @@
+// What Enter in each of the worksheet's eight boxes does to the networks: the checks in their
+// order, and the values stored and recomputed. A box whose text is no number counts as empty.
+// On a refusal the network keeps every value it had.
+#pragma once
+
+#include <string_view>
+
+#include "rfpsn/design.h"
+
+namespace morvanex::rfpsn {
+
+// The RC network's boxes: Text5, Text3, Text4, Text1, Text2.
+enum class RcBox { Frequency, Resistor1, Resistor2, Capacitor1, Capacitor2 };
+
+enum class RcRefusal {
+    None,
+    Empty,
+    Zero,
+    // The entry would make a value infinite or zero (extreme entries only).
+    OutOfRange
+};
+
+// A new frequency keeps the resistors and moves the capacitors; a resistor moves both
+// capacitors; a capacitor moves both resistors.
+RcRefusal enter_rc(RcNetwork& net, RcBox box, std::string_view text);
+
+// The high-frequency network's boxes: Text6, Text7, Text9.
+enum class HfBox { Frequency, Inductance, Impedance };
+
+enum class HfRefusal {
+    None,
+    FrequencyMissing,
+    InductanceMissing,
+    ImpedanceMissing,
+    Zero,
+    OutOfRange
+};
+
+// The texts of the three boxes; only the entered box's value is read, the others take part
+// in the checks for missing values. The formulas use the stored values.
+struct HfTexts {
+    std::string_view frequency;
+    std::string_view inductance;
+    std::string_view impedance;
+};
+
+// A frequency or an impedance recomputes the inductance; an inductance recomputes the
+// impedance.
+HfRefusal enter_hf(HfNetwork& net, HfBox box, const HfTexts& texts);
+
+}  // namespace morvanex::rfpsn
