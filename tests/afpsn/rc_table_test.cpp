@@ -127,7 +127,7 @@ TEST(RcTableStrip, PrintsThePoleFrequenciesOfBothLinesAboveTheirSections) {
     EXPECT_EQ(texts_of(sheet).size(), 7u + 14u + 2u + 4u);
 
     // Everything is drawn under the strip's scale.
-    const Mapping& m = texts_of(sheet).front().mapping;
+    const Mapping m = texts_of(sheet).front().mapping;
     EXPECT_NEAR(m.x_twips(-10), 0, 1e-9);
     EXPECT_NEAR(m.x_twips(550), 10710, 1e-9);
     EXPECT_NEAR(m.y_twips(300), 7725, 1e-9);
