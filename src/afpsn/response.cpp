@@ -216,6 +216,7 @@ std::vector<ResponsePoint> sweep(const Network& network, const std::vector<doubl
 }
 
 WorstSuppression worst_suppression(const Network& network, double low, double high) {
+    if (!(low > 0) || !(high > low) || !std::isfinite(high)) return {low, NAN};
     const double x_low = std::log(low);
     const double x_high = std::log(high);
     const int n = kBracketPoints;

@@ -83,7 +83,8 @@ struct WorstSuppression {
     double suppression_db = 0;
 };
 // The highest (worst) suppression over low..high Hz: every local maximum of a log-spaced
-// sweep, and both band edges, refined by golden-section search.
+// sweep, and both band edges, refined by golden-section search. A band that is not
+// 0 < low < high gives no figure (NaN).
 WorstSuppression worst_suppression(const Network& network, double low, double high);
 
 }  // namespace morvanex::afpsn

@@ -120,6 +120,7 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
     const int trials = settings.trials;
     const std::size_t nf = frequencies.size();
     ToleranceResult result;
+    if (settings.check() != ToleranceSettings::Refusal::None) return result;
     result.frequencies = frequencies;
     result.worst_db.assign(trials, 0);
     std::vector<double> curves(static_cast<std::size_t>(trials) * nf);

@@ -51,9 +51,9 @@ struct ToleranceResult {
 // Progress is reported from the calling thread as (trials done, trials in all).
 using ToleranceProgress = std::function<void(int, int)>;
 
-// Runs settings.trials trials of `nominal` (settings must pass check()). Trial i draws its
-// parts from a generator seeded from the seed and i alone, so the result is the same for any
-// `threads` (0: as many as the machine has cores).
+// Runs settings.trials trials of `nominal`; settings that fail check() give an empty result. Trial
+// i draws its parts from a generator seeded from the seed and i alone, so the result is the same
+// for any `threads` (0: as many as the machine has cores).
 ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& settings,
                               const std::vector<double>& frequencies,
                               const ToleranceProgress& progress = {},

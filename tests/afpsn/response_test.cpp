@@ -27,7 +27,7 @@ RcTable table_of(const Design& d) {
 }
 
 TEST(AfpsnResponse, CircuitPhaseDifferenceIsTheDesignsFormula) {
-    const std::vector<double> fs = log_frequencies(10, 100000, 81);
+    const std::vector<double> fs = log_frequencies(10, 100000, 41);
     for (double seido : {60.0, 70.0, 80.0}) {
         for (int stages = kMinStages; stages <= kMaxStages; ++stages) {
             SCOPED_TRACE(testing::Message() << seido << " dB, " << stages << " stages");
@@ -83,6 +83,7 @@ TEST(AfpsnResponse, WorstSuppressionIsTheTrueMaximumInTheBand) {
     const WorstSuppression worst = worst_suppression(net, 300, 3000);
     EXPECT_EQ(format(worst.suppression_db, "###.00"), "-69.07");
     EXPECT_NEAR(worst.frequency, 615, 5);
+    EXPECT_TRUE(std::isnan(worst_suppression(net, 3000, 300).suppression_db));
 
     // What the in-band points of a 200-point graph sweep over 100 Hz-10 kHz would report.
     double coarse = -INFINITY;

@@ -47,6 +47,14 @@ TEST(AfpsnTolerance, SettingsOutsideTheirRangesAreRefused) {
     ToleranceSettings s;
     s.target_db = NAN;
     EXPECT_EQ(s.check(), Refusal::Target);
+
+    // Refused settings run nothing.
+    s.target_db = 40;
+    s.trials = 0;
+    const ToleranceResult r =
+        run_tolerance(network_from_design(designed(70, 7, 350)), s, {300.0, 3000.0});
+    EXPECT_TRUE(r.worst_db.empty());
+    EXPECT_TRUE(r.histogram.counts.empty());
 }
 
 TEST(AfpsnTolerance, ExactPartsGiveOneBarAtTheNominal) {
