@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgl-dev
   libgtest-dev libbenchmark-dev
+  libeigen3-dev  # the circuit engine's linear algebra
+  ngspice  # the test that checks the exported SPICE netlist
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   time  # GNU time as /usr/bin/time, for scripts/measure-startup.sh

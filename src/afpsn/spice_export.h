@@ -1,0 +1,28 @@
+// Both lines of an AF PSN as a plain SPICE3 netlist with an AC sweep, for a circuit
+// simulator: each ideal op-amp is a voltage-controlled voltage source of very large gain.
+#pragma once
+
+#include <string>
+
+#include "afpsn/response.h"
+
+namespace morvanex::afpsn {
+
+struct SpiceSweep {
+    int points_per_decade = 100;
+    double start_hz = 10;
+    double stop_hz = 100000;
+};
+
+// Nodes: "in" (the source, 1 V AC), "u<k>" and "l<k>" the outputs of the upper and lower
+// lines' k-th sections, so "u<n>" and "l<n>" are the lines' outputs.
+std::string spice_netlist(const Network& network, const SpiceSweep& sweep = {});
+
+// Why writing failed; the destination is left as it was.
+enum class WriteResult { Ok, CannotCreate, CannotWrite, CannotReplace };
+
+// Writes `text` to `path` through a temporary file in the same folder renamed over it, so
+// that the destination never holds a partial file.
+WriteResult write_file_atomically(const std::string& path, const std::string& text);
+
+}  // namespace morvanex::afpsn

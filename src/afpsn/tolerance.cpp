@@ -1,0 +1,195 @@
+#include "afpsn/tolerance.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "common/numbers.h"
+
+namespace morvanex::afpsn {
+namespace {
+
+constexpr double kMaxTolerancePercent = 50;
+constexpr int kMaxTrials = 1000000;
+constexpr double kLowestFrequency = 1;
+constexpr double kHighestFrequency = 1e6;
+constexpr double kBinWidth = 0.5;
+
+// A well-mixed 64-bit value from the seed and the trial number, so that neighbouring trials
+// get unrelated generators.
+std::uint64_t mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// Uniform in [0, 1) from the top 53 bits: the same on every standard library, unlike
+// std::uniform_real_distribution.
+double unit(std::mt19937_64& g) {
+    return static_cast<double>(g() >> 11) * 0x1.0p-53;
+}
+
+// Standard normal by Box-Muller.
+double normal(std::mt19937_64& g) {
+    const double u1 = 1 - unit(g);  // (0, 1]: the logarithm stays finite
+    const double u2 = unit(g);
+    return std::sqrt(-2 * std::log(u1)) * std::cos(2 * PAI * u2);
+}
+
+double factor(std::mt19937_64& g, double percent, Spread spread) {
+    const double t = percent / 100;
+    if (spread == Spread::Uniform) return 1 + t * (2 * unit(g) - 1);
+    return 1 + t / 3 * normal(g);
+}
+
+bool in_range(double v, double low, double high) {
+    return v >= low && v <= high;
+}
+
+// The value below which `share` of the sorted values lie, interpolated.
+double quantile(std::vector<double>& v, double share) {
+    std::sort(v.begin(), v.end());
+    const double pos = share * static_cast<double>(v.size() - 1);
+    const std::size_t i = static_cast<std::size_t>(pos);
+    if (i + 1 >= v.size()) return v.back();
+    return v[i] + (v[i + 1] - v[i]) * (pos - static_cast<double>(i));
+}
+
+Histogram histogram_of(const std::vector<double>& values) {
+    Histogram h;
+    h.width = kBinWidth;
+    // A figure that is no finite number (parts of no value) has no bin.
+    double lo = INFINITY;
+    double hi = -INFINITY;
+    for (double v : values) {
+        if (std::isfinite(v)) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    }
+    if (!(lo <= hi)) return h;
+    h.first_edge = std::floor(lo / kBinWidth) * kBinWidth;
+    const int bins = std::max(1, static_cast<int>(std::floor((hi - h.first_edge) / kBinWidth)) + 1);
+    h.counts.assign(bins, 0);
+    for (double v : values) {
+        if (!std::isfinite(v)) continue;
+        const int b =
+            std::clamp(static_cast<int>(std::floor((v - h.first_edge) / kBinWidth)), 0, bins - 1);
+        ++h.counts[b];
+    }
+    return h;
+}
+
+}  // namespace
+
+ToleranceSettings::Refusal ToleranceSettings::check() const {
+    if (!in_range(resistor_percent, 0, kMaxTolerancePercent)) return Refusal::ResistorTolerance;
+    if (!in_range(capacitor_percent, 0, kMaxTolerancePercent)) return Refusal::CapacitorTolerance;
+    if (trials < 1 || trials > kMaxTrials) return Refusal::Trials;
+    if (!in_range(band_low, kLowestFrequency, kHighestFrequency) ||
+        !in_range(band_high, kLowestFrequency, kHighestFrequency) || !(band_low < band_high)) {
+        return Refusal::Band;
+    }
+    if (!std::isfinite(target_db)) return Refusal::Target;
+    return Refusal::None;
+}
+
+Network trial_network(const Network& nominal, const ToleranceSettings& settings, int trial) {
+    std::mt19937_64 g(mix(settings.seed ^ mix(static_cast<std::uint64_t>(trial))));
+    Network n = nominal;
+    for (auto* line : {&n.upper, &n.lower}) {
+        for (Section& s : *line) {
+            s.r_kohm *= factor(g, settings.resistor_percent, settings.spread);
+            s.c_nf *= factor(g, settings.capacitor_percent, settings.spread);
+            s.r_in_kohm *= factor(g, settings.resistor_percent, settings.spread);
+            s.r_fb_kohm *= factor(g, settings.resistor_percent, settings.spread);
+        }
+    }
+    return n;
+}
+
+ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& settings,
+                              const std::vector<double>& frequencies,
+                              const ToleranceProgress& progress, const std::atomic<bool>* cancel,
+                              int threads) {
+    const int trials = settings.trials;
+    const std::size_t nf = frequencies.size();
+    ToleranceResult result;
+    if (settings.check() != ToleranceSettings::Refusal::None) return result;
+    result.frequencies = frequencies;
+    result.worst_db.assign(trials, 0);
+    std::vector<double> curves(static_cast<std::size_t>(trials) * nf);
+
+    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::clamp(threads, 1, trials);
+
+    std::atomic<int> done{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    int workers_left = threads;
+    const auto cancelled = [&] { return cancel && cancel->load(std::memory_order_relaxed); };
+
+    const auto work = [&](int first, int last) {
+        for (int t = first; t < last && !cancelled(); ++t) {
+            const Network n = trial_network(nominal, settings, t);
+            result.worst_db[t] =
+                worst_suppression(n, settings.band_low, settings.band_high).suppression_db;
+            double* row = curves.data() + static_cast<std::size_t>(t) * nf;
+            for (std::size_t k = 0; k < nf; ++k) {
+                row[k] = cascade_suppression(n, frequencies[k]);
+            }
+            done.fetch_add(1, std::memory_order_relaxed);
+        }
+        const std::lock_guard lock(mutex);
+        --workers_left;
+        finished.notify_all();
+    };
+
+    std::vector<std::thread> pool;
+    for (int w = 0; w < threads; ++w) {
+        const int first = static_cast<int>(static_cast<long long>(trials) * w / threads);
+        const int last = static_cast<int>(static_cast<long long>(trials) * (w + 1) / threads);
+        pool.emplace_back(work, first, last);
+    }
+    {
+        std::unique_lock lock(mutex);
+        while (workers_left > 0) {
+            finished.wait_for(lock, std::chrono::milliseconds(50));
+            if (progress) {
+                lock.unlock();
+                progress(done.load(), trials);
+                lock.lock();
+            }
+        }
+    }
+    for (std::thread& t : pool) t.join();
+    if (cancelled()) {
+        result = ToleranceResult{};
+        result.cancelled = true;
+        return result;
+    }
+
+    int passed = 0;
+    for (double w : result.worst_db) {
+        if (w <= -settings.target_db) ++passed;
+    }
+    result.yield = static_cast<double>(passed) / trials;
+    result.histogram = histogram_of(result.worst_db);
+
+    result.median_db.resize(nf);
+    result.percentile5_db.resize(nf);
+    std::vector<double> column(trials);
+    for (std::size_t k = 0; k < nf; ++k) {
+        for (int t = 0; t < trials; ++t) column[t] = curves[static_cast<std::size_t>(t) * nf + k];
+        result.median_db[k] = quantile(column, 0.5);
+        result.percentile5_db[k] = quantile(column, 0.95);
+    }
+    return result;
+}
+
+}  // namespace morvanex::afpsn

@@ -1,0 +1,65 @@
+// Tolerance analysis of an AF PSN: many networks with every part drawn at random within its
+// tolerance, and what share of them still suppresses the opposite sideband well enough.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "afpsn/response.h"
+
+namespace morvanex::afpsn {
+
+enum class Spread {
+    Uniform,   // anywhere within +-tolerance, evenly
+    Gaussian,  // normal with the tolerance as three standard deviations
+};
+
+struct ToleranceSettings {
+    double resistor_percent = 1;
+    double capacitor_percent = 2;
+    Spread spread = Spread::Uniform;
+    int trials = 10000;
+    std::uint64_t seed = 1;
+    double target_db = 40;  // a trial passes when its worst in-band suppression <= -target
+    double band_low = 300;  // Hz
+    double band_high = 3000;
+
+    // Which check the settings fail, in this order.
+    enum class Refusal { None, ResistorTolerance, CapacitorTolerance, Trials, Band, Target };
+    Refusal check() const;
+};
+
+// Worst in-band suppressions counted in bins of `width` dB from `first_edge` up.
+struct Histogram {
+    double first_edge = 0;
+    double width = 0.5;
+    std::vector<int> counts;
+};
+
+struct ToleranceResult {
+    bool cancelled = false;        // the cancel flag was raised; nothing else is filled in
+    double yield = 0;              // 0..1
+    std::vector<double> worst_db;  // per trial, in trial order
+    Histogram histogram;
+    std::vector<double> frequencies;
+    std::vector<double> median_db;       // per frequency
+    std::vector<double> percentile5_db;  // per frequency: 5 % of the trials are worse (higher)
+};
+
+// Progress is reported from the calling thread as (trials done, trials in all).
+using ToleranceProgress = std::function<void(int, int)>;
+
+// Runs settings.trials trials of `nominal`; settings that fail check() give an empty result. Trial
+// i draws its parts from a generator seeded from the seed and i alone, so the result is the same
+// for any `threads` (0: as many as the machine has cores).
+ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& settings,
+                              const std::vector<double>& frequencies,
+                              const ToleranceProgress& progress = {},
+                              const std::atomic<bool>* cancel = nullptr, int threads = 0);
+
+// The trial's network (exposed for tests): every part scaled by its own random factor.
+Network trial_network(const Network& nominal, const ToleranceSettings& settings, int trial);
+
+}  // namespace morvanex::afpsn

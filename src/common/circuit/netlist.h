@@ -1,0 +1,63 @@
+// A small linear circuit for AC analysis: nodes by number (0 is ground), two-terminal parts,
+// independent sources and ideal op-amps. Every tool's frequency response is built on it.
+#pragma once
+
+#include <complex>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace morvanex::circuit {
+
+using Node = int;
+constexpr Node kGround = 0;
+
+struct Resistor {
+    Node a = 0, b = 0;
+    double ohms = 0;
+};
+struct Capacitor {
+    Node a = 0, b = 0;
+    double farads = 0;
+};
+struct Inductor {
+    Node a = 0, b = 0;
+    double henries = 0;
+};
+// V(plus) - V(minus) = volts.
+struct VoltageSource {
+    Node plus = 0, minus = 0;
+    std::complex<double> volts = 1;
+};
+// Drives `amps` out of `from`, through the source, into `to`.
+struct CurrentSource {
+    Node from = 0, to = 0;
+    std::complex<double> amps = 1;
+};
+// Infinite gain, no input current: holds V(plus) = V(minus) with whatever output current
+// that takes.
+struct IdealOpAmp {
+    Node plus = 0, minus = 0, out = 0;
+};
+
+using Element =
+    std::variant<Resistor, Capacitor, Inductor, VoltageSource, CurrentSource, IdealOpAmp>;
+
+struct Netlist {
+    // Names of nodes 1..n (index 0 is ground's); a port is simply a named node.
+    std::vector<std::string> node_names{"0"};
+    std::vector<Element> elements;
+
+    Node add_node(std::string name) {
+        node_names.push_back(std::move(name));
+        return static_cast<Node>(node_names.size() - 1);
+    }
+    int node_count() const { return static_cast<int>(node_names.size()); }
+    // Returns the element's index, for transfer().
+    int add(Element e) {
+        elements.push_back(std::move(e));
+        return static_cast<int>(elements.size() - 1);
+    }
+};
+
+}  // namespace morvanex::circuit

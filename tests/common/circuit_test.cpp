@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+
+#include "common/circuit/ac_solve.h"
+#include "common/numbers.h"
+
+namespace morvanex::circuit {
+namespace {
+
+using Complex = std::complex<double>;
+
+// A source into `in`, one part from in to out and one from out to ground.
+struct Divider {
+    Netlist n;
+    int source = 0;
+    Node out = 0;
+};
+
+Divider divider(Element top, Element bottom) {
+    Divider d;
+    const Node in = d.n.add_node("in");
+    d.out = d.n.add_node("out");
+    d.source = d.n.add(VoltageSource{in, kGround, 2.0});
+    const auto place = [&](Element e, Node a, Node b) {
+        std::visit(
+            [&](auto& part) {
+                if constexpr (requires { part.a; }) {
+                    part.a = a;
+                    part.b = b;
+                }
+            },
+            e);
+        d.n.add(e);
+    };
+    place(top, in, d.out);
+    place(bottom, d.out, kGround);
+    return d;
+}
+
+TEST(CircuitAcSolve, DividersMatchTheirTransferFunctions) {
+    const double f = 1000;
+    const double w = 2 * PAI * f;
+    const double r = 1000, c = 1e-7, l = 0.01;
+    struct Case {
+        const char* name;
+        Element top, bottom;
+        Complex expected;
+    };
+    const Case cases[] = {
+        {"R-R", Resistor{0, 0, 3000}, Resistor{0, 0, r}, 0.25},
+        {"RC low-pass", Resistor{0, 0, r}, Capacitor{0, 0, c}, 1.0 / Complex(1, w * r * c)},
+        {"RL high-pass", Resistor{0, 0, r}, Inductor{0, 0, l},
+         Complex(0, w * l) / Complex(r, w * l)},
+        {"LC series resonance", Inductor{0, 0, l}, Capacitor{0, 0, c},
+         1.0 / Complex(1 - w * w * l * c, 0)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Divider d = divider(k.top, k.bottom);
+        const auto h = transfer(d.n, d.source, d.out, f);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_NEAR(std::abs(*h - k.expected), 0, 1e-12);
+        const auto v = ac_solve(d.n, f);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_NEAR(std::abs((*v)[d.out] - 2.0 * k.expected), 0, 1e-12);
+    }
+}
+
+TEST(CircuitAcSolve, IdealOpAmpHoldsItsInputsEqual) {
+    // Inverting amplifier, gain -Rf/Ri, driven by a current source into a resistor.
+    Netlist n;
+    const Node in = n.add_node("in");
+    const Node minus = n.add_node("minus");
+    const Node out = n.add_node("out");
+    const int src = n.add(CurrentSource{kGround, in, 1e-3});
+    n.add(Resistor{in, kGround, 1000});  // with the 1k to the virtual earth: 0.5 V at in
+    n.add(Resistor{in, minus, 1000});
+    n.add(Resistor{minus, out, 4700});
+    n.add(IdealOpAmp{kGround, minus, out});
+    const auto v = ac_solve(n, 50);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_NEAR(std::abs((*v)[in] - Complex(0.5)), 0, 1e-12);
+    EXPECT_NEAR(std::abs((*v)[out] - Complex(-2.35)), 0, 1e-12);
+    EXPECT_NEAR(std::abs((*v)[minus]), 0, 1e-12);
+    EXPECT_NEAR(std::abs(*transfer(n, src, out, 50) - Complex(-2350)), 0, 1e-9);
+}
+
+TEST(CircuitAcSolve, RefusesCircuitsWithoutOneSolution) {
+    Netlist floating;
+    const Node a = floating.add_node("a");
+    const Node b = floating.add_node("b");
+    floating.add(VoltageSource{a, kGround, 1});
+    floating.add(Resistor{b, b, 1000});  // b hangs on nothing
+    EXPECT_FALSE(ac_solve(floating, 100).has_value());
+
+    // A capacitor alone at DC leaves its far node floating.
+    Divider dc = divider(Capacitor{0, 0, 1e-6}, Capacitor{0, 0, 1e-6});
+    EXPECT_FALSE(ac_solve(dc.n, 0).has_value());
+    EXPECT_TRUE(ac_solve(dc.n, 10).has_value());
+
+    for (double bad : {0.0, -1.0, double(NAN), double(INFINITY)}) {
+        Divider d = divider(Resistor{0, 0, bad}, Resistor{0, 0, 1000});
+        EXPECT_FALSE(ac_solve(d.n, 100).has_value()) << bad;
+    }
+    Divider ok = divider(Resistor{0, 0, 1000}, Resistor{0, 0, 1000});
+    EXPECT_FALSE(ac_solve(ok.n, NAN).has_value());
+    EXPECT_FALSE(ac_solve(ok.n, -5).has_value());
+    EXPECT_FALSE(transfer(ok.n, 1, ok.out, 100).has_value());  // element 1 is no source
+    EXPECT_FALSE(transfer(ok.n, ok.source, 99, 100).has_value());
+}
+
+}  // namespace
+}  // namespace morvanex::circuit
