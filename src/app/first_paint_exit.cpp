@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "common/ui/sheet_view.h"
+#include "common/ui/window_names.h"
 
 namespace morvanex {
 
@@ -28,7 +29,7 @@ class FirstDesignPaintWatcher : public QObject {
     static bool is_drawn_design(QObject* watched) {
         const auto* view = qobject_cast<SheetView*>(watched);
         return view && view->objectName() == QLatin1String("Picture1") &&
-               view->window()->objectName() == QLatin1String("Form4") &&
+               view->window()->objectName() == window_names::afpsn &&
                !view->sheet().items().empty();
     }
 

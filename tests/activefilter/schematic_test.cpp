@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/sheet_items.h"
+
 namespace morvanex::activefilter {
 namespace {
 
@@ -23,21 +25,8 @@ Sheet drawn(DesignType type, int order, Method method = Method::ButterWorth) {
     return sheet;
 }
 
-std::vector<LineItem> lines_of(const Sheet& sheet) {
-    std::vector<LineItem> out;
-    for (const auto& item : sheet.items()) {
-        if (const auto* l = std::get_if<LineItem>(&item)) out.push_back(*l);
-    }
-    return out;
-}
-
-std::vector<TextItem> texts_of(const Sheet& sheet) {
-    std::vector<TextItem> out;
-    for (const auto& item : sheet.items()) {
-        if (const auto* t = std::get_if<TextItem>(&item)) out.push_back(*t);
-    }
-    return out;
-}
+using morvanex::testing::lines_of;
+using morvanex::testing::texts_of;
 
 bool has_line(const Sheet& sheet, double x1, double y1, double x2, double y2) {
     for (const LineItem& l : lines_of(sheet)) {

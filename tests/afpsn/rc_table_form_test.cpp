@@ -77,11 +77,7 @@ Box line_box(const LineItem& l) {
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-template <class T>
-T* control(const QString& window, const QString& name) {
-    Form* form = WindowServices::get().find(window);
-    return form ? form->findChild<T*>(name) : nullptr;
-}
+using testing::control;
 
 }  // namespace
 
@@ -140,16 +136,7 @@ class RcTableFormTest : public QObject {
 
   private slots:
     void init() {
-        auto& windows = WindowServices::get();
-        windows.reset();
-        windows.set_messages(std::make_unique<RecordingMessageService>());
-        auto printing = std::make_unique<RecordingPrintService>();
-        printing_ = printing.get();
-        windows.set_printing(std::move(printing));
-        windows.set_end_action([] {});
-        register_program_windows();
-        start_program();
-        settle();
+        printing_ = testing::start_recorded_program().printing;
         control<QPushButton>("Form4", "Command5")->click();
         settle();
         grid_ = control<FlexGrid>("Form2", "MSFlexGrid1");

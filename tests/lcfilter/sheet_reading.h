@@ -10,13 +10,14 @@
 
 #include "common/numbers.h"
 #include "common/sheet.h"
+#include "support/sheet_items.h"
 
 namespace morvanex::lcfilter::testing {
 
 using PlacedText = std::tuple<double, double, std::string>;
 
 // Every text with its top-left corner, sorted so that the order of printing does not matter.
-inline std::vector<PlacedText> texts_of(const Sheet& sheet) {
+inline std::vector<PlacedText> placed_texts(const Sheet& sheet) {
     std::vector<PlacedText> out;
     for (const auto& item : sheet.items()) {
         if (const auto* t = std::get_if<TextItem>(&item)) out.emplace_back(t->x, t->y, t->text);
@@ -25,21 +26,9 @@ inline std::vector<PlacedText> texts_of(const Sheet& sheet) {
     return out;
 }
 
-inline std::vector<LineItem> lines_of(const Sheet& sheet) {
-    std::vector<LineItem> out;
-    for (const auto& item : sheet.items()) {
-        if (const auto* l = std::get_if<LineItem>(&item)) out.push_back(*l);
-    }
-    return out;
-}
-
-inline std::vector<ArcItem> arcs_of(const Sheet& sheet) {
-    std::vector<ArcItem> out;
-    for (const auto& item : sheet.items()) {
-        if (const auto* a = std::get_if<ArcItem>(&item)) out.push_back(*a);
-    }
-    return out;
-}
+// Lines and arcs as drawn, from the shared reader.
+using morvanex::testing::arcs_of;
+using morvanex::testing::lines_of;
 
 // "L x1 y1 x2 y2" for a line, "A x y r start end" for an arc with its angles in units of
 // PAI (a full circle reads "0 2"), in drawing order.

@@ -16,8 +16,8 @@
 namespace morvanex::lcfilter {
 namespace {
 
+using testing::placed_texts;
 using testing::PlacedText;
-using testing::texts_of;
 
 // The sheet of a window whose client area is as wide and tall in twips as the sheet's
 // scale, so one unit is one twip and a printed line of 9.75 pt is 234 units.
@@ -374,7 +374,7 @@ TEST(LcSheets, EveryTextStandsAtItsPoint) {
         ASSERT_TRUE(draw_design(sheet, c.s));
         auto expected = c.expected;
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(texts_of(sheet), expected);
+        EXPECT_EQ(placed_texts(sheet), expected);
     }
 }
 

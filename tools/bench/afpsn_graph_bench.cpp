@@ -6,7 +6,6 @@
 // Sheet into an image of the picture box's size, as the widget's paint event does.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdint>
 
@@ -108,14 +107,3 @@ void BM_PaintGraph10Stages80dB(benchmark::State& state) {
 BENCHMARK(BM_PaintGraph10Stages80dB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Fonts and painting need a GUI application; no display is needed to paint an image.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

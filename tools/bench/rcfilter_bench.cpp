@@ -5,7 +5,6 @@
 // picture's response graph (about 1200 evaluations of the ladders) is timed too.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "common/numbers.h"
@@ -66,14 +65,3 @@ void BM_SampleResponseDrawnAndPainted(benchmark::State& state) {
 BENCHMARK(BM_SampleResponseDrawnAndPainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Fonts and painting need a GUI application; no display is needed to paint an image.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 // The aim is 20 ms. The largest figures that can be typed make the longest texts.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "common/sheet.h"
@@ -44,14 +43,3 @@ void BM_HfEnterToSheetPainted(benchmark::State& state) {
 BENCHMARK(BM_HfEnterToSheetPainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Fonts and painting need a GUI application; no display is needed to paint an image.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -80,12 +80,3 @@ void BM_ActiveFilterRunLargestDesign(benchmark::State& state) {
 BENCHMARK(BM_ActiveFilterRunLargestDesign)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    WindowServices::get().reset();
-    return 0;
-}

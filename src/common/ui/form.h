@@ -49,7 +49,6 @@ class Form : public QWidget {
 
     // Set by the services once the window is being unloaded: a close event then means nothing.
     void set_unloading() { unloading_ = true; }
-    bool unloading() const { return unloading_; }
 
   signals:
     void unload_requested();
