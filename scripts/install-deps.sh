@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+  qt6-charts-dev libqt6opengl6-dev  # the response plots (loaded late, in a module of their own)
   libgl-dev
   libgtest-dev libbenchmark-dev
   libeigen3-dev  # the circuit engine's linear algebra

@@ -1,10 +1,13 @@
 #include "afpsn/afpsn_form.h"
 
+#include <QAction>
 #include <QRadioButton>
 #include <QStringList>
 
 #include "afpsn/graph.h"
 #include "afpsn/rc_table_form.h"
+#include "afpsn/response.h"
+#include "afpsn/response_form.h"
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/ui/entry_box.h"
@@ -130,6 +133,7 @@ void AfpsnForm::build_controls() {
     graph_ = new SheetView(this, QStringLiteral("Picture1"), kGraphBackground);
     graph_->place(480, 1200, 7695, 6375);
     graph_->sheet().set_font_size(afpsn::kGraphFontPoints);
+    add_response_entry();
 
     add_button(kReadFirstButton,
                [] { message_box(instructions_text(), QStringLiteral(" 操作説明")); });
@@ -226,6 +230,21 @@ void AfpsnForm::open_rc_table() {
     if (auto* table = qobject_cast<RcTableForm*>(windows.show(window_names::rc_table))) {
         table->show_design(design_);
     }
+}
+
+void AfpsnForm::add_response_entry() {
+    graph_->setToolTip(kResponseTooltip);
+    graph_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* entry = new QAction(kResponseEntry, graph_);
+    graph_->addAction(entry);
+    connect(entry, &QAction::triggered, this, [this] {
+        const QString source =
+            QStringLiteral("AF PSN design: %1 dB, %2 stages, centre %3 Hz, 10 kΩ resistors")
+                .arg(design_.seido)
+                .arg(design_.stage)
+                .arg(design_.f_cent);
+        show_response(afpsn::network_from_design(design_), source);
+    });
 }
 
 }  // namespace morvanex

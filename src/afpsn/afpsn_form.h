@@ -47,6 +47,8 @@ class AfpsnForm : public ToolForm {
     void accept_stage_text();
     void accept_centre_text();
     void open_rc_table();
+    // The graph's right-click entry that opens the response window for this design.
+    void add_response_entry();
 
     afpsn::Settings settings_;
     afpsn::Design design_;

@@ -1,7 +1,10 @@
 #include "afpsn/rc_table_form.h"
 
 #include "afpsn/rc_table_messages.h"
+#include "afpsn/response.h"
+#include "afpsn/response_form.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
 #include <algorithm>
@@ -132,6 +135,38 @@ void RcTableForm::build_controls() {
     add_button({"Command1", "Return to AFPSN", {8640, 7440, 2055, 495}, window_font},
                [this] { return_to_afpsn(); });
     add_print_button({"Command3", "PRINT", {240, 7680, 735, 375}, small_bold});
+    add_response_entry();
+}
+
+void RcTableForm::add_response_entry() {
+    // The grid and the strip (the window's own canvas) both offer it.
+    for (QWidget* where : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(this)}) {
+        where->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* entry = new QAction(kResponseEntry, where);
+        where->addAction(entry);
+        connect(entry, &QAction::triggered, this, &RcTableForm::open_response);
+    }
+    grid_->setToolTip(kResponseTooltip);
+}
+
+void RcTableForm::open_response() {
+    switch (afpsn::check_table(table_)) {
+        case afpsn::TableRefusal::NoStages:
+            show_response_refusal(QStringLiteral(
+                "The table holds no designed stage: design a network in the AF PSN window "
+                "first."));
+            return;
+        case afpsn::TableRefusal::MissingValue:
+            show_response_refusal(QStringLiteral(
+                "A stage of the table has a resistor or capacitor of zero or no value, so it "
+                "has no pole: no response can be computed."));
+            return;
+        case afpsn::TableRefusal::None:
+            break;
+    }
+    show_response(
+        afpsn::network_from_table(table_),
+        QStringLiteral("R and C table: %1 stages, with the values as edited").arg(table_.stages));
 }
 
 void RcTableForm::on_load() {

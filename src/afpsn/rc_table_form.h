@@ -33,6 +33,9 @@ class RcTableForm : public ToolForm {
     void cell_clicked(int row, int col);
     void input_clicked();
     void return_to_afpsn();
+    // The right-click entry that opens the response window for the table's values.
+    void add_response_entry();
+    void open_response();
 
     afpsn::RcTable table_;
     FlexGrid* grid_ = nullptr;

@@ -1,8 +1,9 @@
 #include "app/app_windows.h"
 
+#include "activefilter/active_filter_form.h"
 #include "afpsn/afpsn_form.h"
 #include "afpsn/rc_table_form.h"
-#include "activefilter/active_filter_form.h"
+#include "afpsn/response_form.h"
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
@@ -30,6 +31,7 @@ void register_program_windows() {
     windows.register_window(names::rc_filter, [] { return new RcFilterForm(); });
     windows.register_window(names::rc_lowpass_sample, make_rc_lowpass_sample_form);
     windows.register_window(names::rf_psn, [] { return new RfPsnForm(); });
+    windows.register_window(names::response, [] { return new ResponseForm(); });
 }
 
 void start_program() {

@@ -11,6 +11,7 @@
 
 #include "common/sheet.h"
 #include "common/ui/message_service.h"
+#include "common/ui/module_loader.h"
 #include "common/ui/output_module.h"
 #include "common/ui/print_service.h"
 #include "common/ui/sheet_renderer.h"
@@ -43,7 +44,7 @@ class OutputModuleTest : public QObject {
 
     void theModuleIsFoundBesideTheProgram() {
         QString error;
-        const auto module = load_output_module(output_module_directory(), &error);
+        const auto module = load_output_module(module_directory(), &error);
         QVERIFY2(module, qPrintable(error));
         QVERIFY(module->print_image && module->write_svg);
     }

@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QTest>
 
 #include "app/app_windows.h"
+#include "common/ui/file_dialog_service.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/form.h"
 #include "common/ui/message_service.h"
@@ -59,6 +62,9 @@ Driver::Driver(QTextStream& out, QTextStream& err) : out_(out), err_(err) {
     auto printing = std::make_unique<RecordingPrintService>();
     printing_ = printing.get();
     windows.set_printing(std::move(printing));
+    auto file_dialogs = std::make_unique<ScriptedFileDialogService>();
+    file_dialogs_ = file_dialogs.get();
+    windows.set_file_dialogs(std::move(file_dialogs));
     windows.set_end_action([this] { ended_ = true; });
 }
 
@@ -122,6 +128,19 @@ int Driver::start() {
     return 0;
 }
 
+int Driver::wait_for(Form* form) {
+    // Long enough for a tolerance run of the default size under the sanitizers.
+    constexpr qint64 kLongestWaitMs = 180000;
+    QElapsedTimer clock;
+    clock.start();
+    while (form->is_working()) {
+        if (clock.elapsed() > kLongestWaitMs)
+            return fail(1, form->objectName() + " is still working after 180 s");
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return 0;
+}
+
 int Driver::execute(const QString& line) {
     const qsizetype space = line.indexOf(' ');
     const QString command = space < 0 ? line.trimmed() : line.left(space);
@@ -158,6 +177,11 @@ int Driver::execute(const QString& line) {
         if (status == 2) return fail(2, refusal_);  // the line itself is wrong
         return status != 0 ? status : fail(1, "carried out what a user cannot do: " + rest);
     }
+    if (command == "save") {
+        if (rest.isEmpty()) return fail(2, "save needs a path");
+        file_dialogs_->queue(rest);
+        return 0;
+    }
     if (command == "random") {
         bool seed_ok = false;
         bool count_ok = false;
@@ -169,8 +193,9 @@ int Driver::execute(const QString& line) {
         return player.play(seed, count);
     }
 
-    static const QStringList kCommandsWithTarget{"click", "type",     "enter", "key", "cell",
-                                                 "menu",  "activate", "close", "shot"};
+    static const QStringList kCommandsWithTarget{"click", "type", "enter",  "key",
+                                                 "cell",  "menu", "choose", "activate",
+                                                 "close", "shot", "wait"};
     if (!kCommandsWithTarget.contains(command)) return fail(2, "unknown command: " + line);
     if (args.isEmpty()) return fail(2, "missing target in: " + line);
     const QString target_name = args[0];
@@ -192,6 +217,7 @@ int Driver::execute(const QString& line) {
         settle();
         return window_image(form).save(args[1]) ? 0 : fail(2, "cannot write " + args[1]);
     }
+    if (command == "wait" && !control && args.size() == 1) return wait_for(form);
     // Whatever else a user does happens in a window they can see.
     if (!form->isVisible()) return user_cannot(window_name + " is hidden");
 
@@ -253,6 +279,15 @@ int Driver::execute(const QString& line) {
     if (command == "enter" && args.size() == 1) {
         if (!takes_typing(control)) return user_cannot(target_name + " takes no typing");
         QTest::keyClick(control, Qt::Key_Return);
+        return 0;
+    }
+    if (command == "choose" && args.size() >= 2) {
+        auto* combo = qobject_cast<QComboBox*>(control);
+        if (!combo) return fail(2, target_name + " is not a combo box");
+        const int index = combo->findText(text_after_target(raw_rest, target_name));
+        if (index < 0) return user_cannot(target_name + " has no item " + args[1]);
+        combo->setFocus(Qt::MouseFocusReason);
+        combo->setCurrentIndex(index);
         return 0;
     }
     if (command == "cell" && args.size() == 3) {

@@ -10,6 +10,10 @@
 //                          Enter, Escape, Backspace, Left, Right, Up, Down or Space.
 //   key W NAME             the same key to whatever holds the active window W's focus
 //   cell W.G ROW COL       click a grid cell
+//   choose W.C ITEM        pick ITEM of a combo box's list
+//   save PATH              the next save-file dialog answers PATH (without one queued, a
+//                          dialog is cancelled)
+//   wait W                 until the window's background work (a tolerance run) has ended
 //   menu W.C ENTRY         pick ENTRY from the control's right-click menu (`menu W ENTRY`:
 //                          from the window's own); see user_reach.h for how a window gives one
 //   activate W | close W   bring a shown window to the front | press its close box
@@ -34,6 +38,8 @@
 namespace morvanex {
 class RecordingMessageService;
 class RecordingPrintService;
+class ScriptedFileDialogService;
+class Form;
 }  // namespace morvanex
 
 namespace morvanex::drive {
@@ -54,6 +60,7 @@ class Driver {
   private:
     int execute(const QString& line);
     int start();
+    int wait_for(Form* form);
     void settle();
     int fail(int status, const QString& why);
     // Refuses what a user could not do (status 2), as opposed to a line that makes no sense.
@@ -63,6 +70,7 @@ class Driver {
     QTextStream& err_;
     RecordingMessageService* messages_ = nullptr;  // owned by the window services
     RecordingPrintService* printing_ = nullptr;
+    ScriptedFileDialogService* file_dialogs_ = nullptr;
     bool ended_ = false;
     bool quiet_ = false;         // a refusal that `refuse` asked for is no error to report
     bool user_refusal_ = false;  // the last status 2 refused a user's action

@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QScrollBar>
 
 #include "common/ui/flex_grid.h"
 #include "common/ui/form.h"
+#include "common/ui/plot_panel.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/window_services.h"
 #include "user_reach.h"
@@ -75,6 +77,30 @@ QJsonObject grid_json(const FlexGrid* grid, QJsonObject control) {
     return control;
 }
 
+QJsonArray range_json(const PlotRange& r) {
+    return {r.low, r.high};
+}
+
+// A plot as its data: every series' points as [x, y] pairs.
+QJsonObject plot_json(const Plot& plot, QJsonObject control) {
+    control["title"] = q(plot.title);
+    control["x_range"] = range_json(plot.x_range);
+    control["y_range"] = range_json(plot.y_range);
+    if (plot.band) control["band"] = range_json(*plot.band);
+    QJsonArray markers;
+    for (const PlotMarker& m : plot.markers)
+        markers.append(QJsonObject{{"name", q(m.name)}, {"x", m.x}});
+    control["markers"] = markers;
+    QJsonArray series;
+    for (const PlotSeries& s : plot.series) {
+        QJsonArray points;
+        for (const PlotPoint& p : s.points) points.append(QJsonArray{p.x, p.y});
+        series.append(QJsonObject{{"name", q(s.name)}, {"points", points}});
+    }
+    control["series"] = series;
+    return control;
+}
+
 QJsonArray menu_json(const QWidget* widget) {
     QJsonArray entries;
     for (const QAction* action : context_menu(widget)) entries.append(action->text());
@@ -121,6 +147,11 @@ QJsonObject control_json(const Form* form, QWidget* w, QJsonObject& sheets, Shee
         control["min"] = bar->minimum();
         control["max"] = bar->maximum();
     }
+    if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        control["value"] = bar->value();
+        control["max"] = bar->maximum();
+    }
+    if (auto* plot = qobject_cast<PlotPanel*>(w)) control = plot_json(plot->plot(), control);
     if (auto* view = qobject_cast<SheetView*>(w))
         sheets[w->objectName()] = sheet_json(view->sheet(), which);
     control["text"] = text;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -14,12 +15,15 @@
 
 #include "common/ui/flex_grid.h"
 #include "common/ui/form.h"
+#include "common/ui/plot_panel.h"
 #include "common/ui/sheet_view.h"
 
 namespace morvanex::drive {
 
 QString control_kind(const QWidget* w) {
     if (qobject_cast<const FlexGrid*>(w)) return "grid";
+    if (qobject_cast<const PlotPanel*>(w)) return "plot";
+    if (qobject_cast<const QProgressBar*>(w)) return "progress";
     if (qobject_cast<const SheetView*>(w)) return "picture";
     if (qobject_cast<const QRadioButton*>(w)) return "option";
     if (qobject_cast<const QCheckBox*>(w)) return "check";

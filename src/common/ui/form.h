@@ -25,6 +25,8 @@ class Form : public QWidget {
     // Load): the selected option button or the first entry box in tab order, where typing
     // makes sense. A window may choose otherwise.
     virtual void place_initial_focus();
+    // Work of the window is going on in the background (the scenario driver's `wait`).
+    virtual bool is_working() const { return false; }
 
     // The client area's canvas.
     Sheet& sheet() { return sheet_; }

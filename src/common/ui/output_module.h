@@ -1,9 +1,7 @@
 // Printing and SVG writing need Qt's print support and SVG libraries, which are large and slow
 // to load; they live in a module of their own (src/output/), opened the first time the user
-// prints or an SVG is written, so that start-up neither links nor loads them.
-//
-// The module lies in lib/morvanex beside the program's bin folder, installed and in the build
-// tree alike (build/src/morvanex finds build/lib/morvanex/morvanex-output.so).
+// prints or an SVG is written, so that start-up neither links nor loads them
+// (see common/ui/module_loader.h).
 #pragma once
 
 #include <QSize>
@@ -36,9 +34,6 @@ struct OutputModule {
     PrintImageFunction print_image = nullptr;
     WriteSvgFunction write_svg = nullptr;
 };
-
-// Where the program looks for the module: lib/morvanex beside the folder of its executable.
-QString output_module_directory();
 
 // Opens the module in `directory` (once opened, it stays for the life of the program). Returns
 // nothing, and the reason in `error`, when it is missing or incomplete.

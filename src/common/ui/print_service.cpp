@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "common/ui/message_service.h"
+#include "common/ui/module_loader.h"
 #include "common/ui/output_module.h"
 
 namespace morvanex {
@@ -18,7 +19,7 @@ void QtPrintService::print_window(QWidget* window) {
     const QImage image = window_image(window);
     QString error;
     const std::optional<OutputModule> module = load_output_module(
-        module_directory_.isEmpty() ? output_module_directory() : module_directory_, &error);
+        module_directory_.isEmpty() ? module_directory() : module_directory_, &error);
     if (!module) {
         message_box(QStringLiteral("Printing is not available: ") + error,
                     QStringLiteral(" Print"));

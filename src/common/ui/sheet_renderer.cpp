@@ -9,8 +9,9 @@
 #include <numbers>
 
 #include "common/ui/fonts.h"
-#include "common/ui/qt_colour.h"
+#include "common/ui/module_loader.h"
 #include "common/ui/output_module.h"
+#include "common/ui/qt_colour.h"
 #include "common/ui/twips.h"
 
 namespace morvanex {
@@ -110,8 +111,7 @@ bool save_sheet_png(const Sheet& sheet, Rgb background, const QString& path) {
 }
 
 bool save_sheet_svg(const Sheet& sheet, Rgb background, const QString& path) {
-    const std::optional<OutputModule> module =
-        load_output_module(output_module_directory(), nullptr);
+    const std::optional<OutputModule> module = load_output_module(module_directory(), nullptr);
     if (!module) return false;
     struct Drawing {
         const Sheet& sheet;

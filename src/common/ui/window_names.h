@@ -19,5 +19,7 @@ inline const QString quadrature_divider = QStringLiteral("Form10");
 inline const QString rc_lowpass_sample = QStringLiteral("Form11");
 inline const QString chebyshev_lowpass_sample = QStringLiteral("Form12");
 inline const QString ssb_detector = QStringLiteral("Form13");
+// Windows of our own, beyond the designers: what a built AF PSN really does.
+inline const QString response = QStringLiteral("Response");
 
 }  // namespace morvanex::window_names

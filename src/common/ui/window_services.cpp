@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "common/ui/file_dialog_service.h"
 #include "common/ui/form.h"
 #include "common/ui/message_service.h"
 #include "common/ui/print_service.h"
@@ -28,7 +29,8 @@ WindowServices& WindowServices::get() {
 WindowServices::WindowServices()
     : end_action_([] { QCoreApplication::exit(0); }),
       messages_(std::make_unique<QtMessageService>()),
-      printing_(std::make_unique<QtPrintService>()) {}
+      printing_(std::make_unique<QtPrintService>()),
+      file_dialogs_(std::make_unique<QtFileDialogService>()) {}
 
 WindowServices::~WindowServices() = default;
 
@@ -190,6 +192,12 @@ PrintService& WindowServices::printing() {
 }
 void WindowServices::set_printing(std::unique_ptr<PrintService> service) {
     printing_ = std::move(service);
+}
+FileDialogService& WindowServices::file_dialogs() {
+    return *file_dialogs_;
+}
+void WindowServices::set_file_dialogs(std::unique_ptr<FileDialogService> service) {
+    file_dialogs_ = std::move(service);
 }
 
 void WindowServices::reset() {

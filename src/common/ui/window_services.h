@@ -14,6 +14,7 @@
 
 namespace morvanex {
 
+class FileDialogService;
 class Form;
 class MessageService;
 class PrintService;
@@ -67,6 +68,8 @@ class WindowServices : public QObject {
     void set_messages(std::unique_ptr<MessageService> service);
     PrintService& printing();
     void set_printing(std::unique_ptr<PrintService> service);
+    FileDialogService& file_dialogs();
+    void set_file_dialogs(std::unique_ptr<FileDialogService> service);
 
     // Forgets every window and registration (between tests).
     void reset();
@@ -86,6 +89,7 @@ class WindowServices : public QObject {
     std::function<void()> end_action_;
     std::unique_ptr<MessageService> messages_;
     std::unique_ptr<PrintService> printing_;
+    std::unique_ptr<FileDialogService> file_dialogs_;
 };
 
 }  // namespace morvanex

@@ -1,0 +1,524 @@
+#include "afpsn/response_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdio>
+
+#include "afpsn/spice_export.h"
+#include "afpsn/standard_values.h"
+#include "common/numbers.h"
+#include "common/ui/background_run.h"
+#include "common/ui/file_dialog_service.h"
+#include "common/ui/message_service.h"
+#include "common/ui/plot_panel.h"
+#include "common/ui/svg_export.h"
+#include "common/ui/window_names.h"
+#include "common/ui/window_services.h"
+
+namespace morvanex {
+
+namespace {
+
+const QString kTitle = QStringLiteral(" Response");
+const QString kExportTitle = QStringLiteral(" Export");
+
+const QString kBandRefused =
+    QStringLiteral("The band must lie within 1 Hz to 1 MHz, its lower edge below its upper edge.");
+const QString kResistorRefused =
+    QStringLiteral("The resistor tolerance must be a number from 0 to 50 %.");
+const QString kCapacitorRefused =
+    QStringLiteral("The capacitor tolerance must be a number from 0 to 50 %.");
+const QString kTrialsRefused =
+    QStringLiteral("The number of trials must be a whole number from 1 to 1000000.");
+const QString kSeedRefused =
+    QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615.");
+const QString kTargetRefused = QStringLiteral("The target must be a number of dB, such as 40.");
+
+std::optional<double> number_in(const QLineEdit* box) {
+    return parse_number(box->text().trimmed().toStdString());
+}
+
+QString text_of(double value) {
+    return QString::fromStdString(plain_text(value));
+}
+
+QString db_text(double db) {
+    return QString::fromStdString(format(db, "###.00")) + QStringLiteral(" dB");
+}
+
+QString hz_text(double hz) {
+    return QStringLiteral("at %1 Hz").arg(hz, 0, 'f', 1);
+}
+
+QString write_failure_text(const QString& path, afpsn::WriteResult result) {
+    switch (result) {
+        case afpsn::WriteResult::CannotCreate:
+            return QStringLiteral("Could not write %1: the folder cannot be written to.").arg(path);
+        case afpsn::WriteResult::CannotWrite:
+            return QStringLiteral("Could not write %1: writing failed (is the disk full?).")
+                .arg(path);
+        case afpsn::WriteResult::CannotReplace:
+            return QStringLiteral("Could not write %1: the file cannot be replaced.").arg(path);
+        case afpsn::WriteResult::Ok:
+            break;
+    }
+    return {};
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
+    auto* b = new QLineEdit(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setMaximumWidth(90);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
+
+ResponseForm::ResponseForm()
+    : Form(window_names::response, QStringLiteral("AF PSN response")),
+      run_(new BackgroundRun(this)) {
+    build_controls();
+    connect(run_, &BackgroundRun::progressed, this, [this](int done, int total) {
+        progress_->setMaximum(std::max(total, 1));
+        progress_->setValue(done);
+    });
+    connect(run_, &BackgroundRun::finished, this, &ResponseForm::tolerance_finished);
+    resize(1120, 800);
+}
+
+ResponseForm::~ResponseForm() = default;
+
+void ResponseForm::build_controls() {
+    auto* layout = new QVBoxLayout(this);
+    source_ = label(this, QStringLiteral("Source"), {});
+    layout->addWidget(source_);
+    layout->addWidget(build_band_row());
+
+    auto* middle = new QHBoxLayout();
+    plots_ = new QWidget(this);
+    auto* plot_column = new QVBoxLayout(plots_);
+    plot_column->setContentsMargins(0, 0, 0, 0);
+    phase_plot_ = new PlotPanel(plots_, QStringLiteral("PhasePlot"));
+    suppression_plot_ = new PlotPanel(plots_, QStringLiteral("SuppressionPlot"));
+    plot_column->addWidget(phase_plot_);
+    plot_column->addWidget(suppression_plot_);
+    no_network_ = label(this, QStringLiteral("NoNetwork"), {});
+    no_network_->setWordWrap(true);
+    no_network_->setAlignment(Qt::AlignCenter);
+    no_network_->hide();
+    middle->addWidget(plots_, 3);
+    middle->addWidget(no_network_, 3);
+    middle->addWidget(build_tolerance_panel(), 2);
+    layout->addLayout(middle, 1);
+
+    readout_ = label(this, QStringLiteral("Readout"),
+                     QStringLiteral("Move the pointer over a plot to read the figures there."));
+    layout->addWidget(readout_);
+    layout->addWidget(build_export_row());
+    for (PlotPanel* plot : {phase_plot_, suppression_plot_}) {
+        connect(plot, &PlotPanel::hovered, this, [this](double x, double) { show_readout(x); });
+    }
+}
+
+QWidget* ResponseForm::build_band_row() {
+    auto* row = new QWidget(this);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    const QString tip = QStringLiteral("Hz, 1 to 1000000; press Enter to apply");
+    band_low_box_ = box(row, QStringLiteral("BandLow"), text_of(band_low_), tip);
+    band_high_box_ = box(row, QStringLiteral("BandHigh"), text_of(band_high_), tip);
+    h->addWidget(new QLabel(QStringLiteral("Band"), row));
+    h->addWidget(band_low_box_);
+    h->addWidget(new QLabel(QStringLiteral("to"), row));
+    h->addWidget(band_high_box_);
+    h->addWidget(new QLabel(QStringLiteral("Hz"), row));
+    h->addSpacing(24);
+    h->addWidget(new QLabel(QStringLiteral("Worst suppression in the band:"), row));
+    worst_ = label(row, QStringLiteral("WorstSuppression"), {});
+    QFont bold = worst_->font();
+    bold.setBold(true);
+    worst_->setFont(bold);
+    worst_frequency_ = label(row, QStringLiteral("WorstFrequency"), {});
+    h->addWidget(worst_);
+    h->addWidget(worst_frequency_);
+    h->addSpacing(24);
+    standard_box_ = new QCheckBox(QStringLiteral("Standard values (R to E96, C to E24)"), row);
+    standard_box_->setObjectName(QStringLiteral("StandardValues"));
+    standard_box_->setToolTip(
+        QStringLiteral("Show the network with every part rounded to a value one can buy"));
+    standard_worst_ = label(row, QStringLiteral("StandardWorst"), {});
+    h->addWidget(standard_box_);
+    h->addWidget(standard_worst_);
+    h->addStretch(1);
+    connect(band_low_box_, &QLineEdit::returnPressed, this, &ResponseForm::apply_band);
+    connect(band_high_box_, &QLineEdit::returnPressed, this, &ResponseForm::apply_band);
+    connect(standard_box_, &QCheckBox::toggled, this, &ResponseForm::redraw);
+    return row;
+}
+
+QWidget* ResponseForm::build_tolerance_panel() {
+    auto* frame = new QGroupBox(QStringLiteral("Tolerance analysis"), this);
+    frame->setObjectName(QStringLiteral("Tolerance"));
+    auto* v = new QVBoxLayout(frame);
+    auto* grid = new QGridLayout();
+    const QString run_tip = QStringLiteral("Press Enter or Run to start");
+    resistor_box_ = box(frame, QStringLiteral("ResistorTolerance"), QStringLiteral("1"), run_tip);
+    capacitor_box_ = box(frame, QStringLiteral("CapacitorTolerance"), QStringLiteral("2"), run_tip);
+    spread_box_ = new QComboBox(frame);
+    spread_box_->setObjectName(QStringLiteral("Spread"));
+    spread_box_->addItems({QStringLiteral("Uniform"), QStringLiteral("Gaussian")});
+    spread_box_->setToolTip(QStringLiteral("Gaussian: the tolerance is three standard deviations"));
+    trials_box_ = box(frame, QStringLiteral("Trials"), QStringLiteral("10000"), run_tip);
+    seed_box_ = box(frame, QStringLiteral("Seed"), QStringLiteral("1"),
+                    QStringLiteral("The same seed gives the same result"));
+    target_box_ = box(frame, QStringLiteral("Target"), QStringLiteral("40"), run_tip);
+    const struct {
+        const char* caption;
+        QWidget* field;
+        const char* unit;
+    } rows[] = {{"Resistors ±", resistor_box_, "%"},
+                {"Capacitors ±", capacitor_box_, "%"},
+                {"Spread", spread_box_, ""},
+                {"Trials", trials_box_, ""},
+                {"Seed", seed_box_, ""},
+                {"Target", target_box_, "dB"}};
+    int r = 0;
+    for (const auto& row : rows) {
+        grid->addWidget(new QLabel(QString::fromUtf8(row.caption), frame), r, 0);
+        grid->addWidget(row.field, r, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8(row.unit), frame), r, 2);
+        ++r;
+    }
+    grid->setColumnStretch(3, 1);
+    v->addLayout(grid);
+    auto* buttons = new QHBoxLayout();
+    run_button_ = button(frame, QStringLiteral("RunTolerance"), QStringLiteral("Run"));
+    cancel_button_ = button(frame, QStringLiteral("CancelTolerance"), QStringLiteral("Cancel"));
+    cancel_button_->setEnabled(false);
+    progress_ = new QProgressBar(frame);
+    progress_->setObjectName(QStringLiteral("Progress"));
+    progress_->setValue(0);
+    buttons->addWidget(run_button_);
+    buttons->addWidget(cancel_button_);
+    buttons->addWidget(progress_, 1);
+    v->addLayout(buttons);
+    auto* yield_row = new QHBoxLayout();
+    yield_row->addWidget(new QLabel(QStringLiteral("Yield:"), frame));
+    yield_ = label(frame, QStringLiteral("Yield"), QStringLiteral("-"));
+    QFont bold = yield_->font();
+    bold.setBold(true);
+    yield_->setFont(bold);
+    yield_detail_ = label(frame, QStringLiteral("YieldDetail"), {});
+    yield_row->addWidget(yield_);
+    yield_row->addWidget(yield_detail_, 1);
+    v->addLayout(yield_row);
+    histogram_plot_ = new PlotPanel(frame, QStringLiteral("HistogramPlot"));
+    v->addWidget(histogram_plot_, 1);
+    connect(run_button_, &QPushButton::clicked, this, &ResponseForm::start_tolerance);
+    connect(cancel_button_, &QPushButton::clicked, run_, &BackgroundRun::cancel);
+    for (QLineEdit* b : {resistor_box_, capacitor_box_, trials_box_, seed_box_, target_box_}) {
+        connect(b, &QLineEdit::returnPressed, this, &ResponseForm::start_tolerance);
+    }
+    return frame;
+}
+
+QWidget* ResponseForm::build_export_row() {
+    auto* row = new QWidget(this);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    const QString image_filter = QStringLiteral("PNG images (*.png)");
+    auto add = [&](const QString& name, const QString& caption, const QString& suggested,
+                   const QString& filter, bool (ResponseForm::*write)(const QString&)) {
+        QPushButton* b = button(row, name, caption);
+        h->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, caption, suggested, filter, write] {
+            choose_and_export(caption, suggested, filter, write);
+        });
+    };
+    add(QStringLiteral("ExportPng"), QStringLiteral("Export PNG..."),
+        QStringLiteral("afpsn-response.png"), image_filter, &ResponseForm::export_png);
+    add(QStringLiteral("ExportSvg"), QStringLiteral("Export SVG..."),
+        QStringLiteral("afpsn-response.svg"), QStringLiteral("SVG images (*.svg)"),
+        &ResponseForm::export_svg);
+    add(QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
+        QStringLiteral("afpsn-response.csv"), QStringLiteral("CSV files (*.csv)"),
+        &ResponseForm::export_csv);
+    add(QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
+        QStringLiteral("afpsn.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)"),
+        &ResponseForm::export_spice);
+    status_ = label(row, QStringLiteral("Status"), {});
+    h->addWidget(status_, 1);
+    return row;
+}
+
+void ResponseForm::show_network(const afpsn::Network& network, const QString& source) {
+    run_->cancel();
+    ideal_ = network;
+    standard_ = afpsn::standard_values(network);
+    source_->setText(source);
+    no_network_->hide();
+    plots_->show();
+    clear_tolerance();
+    recompute();
+}
+
+void ResponseForm::show_no_network(const QString& why) {
+    run_->cancel();
+    ideal_.reset();
+    clear_tolerance();
+    source_->setText({});
+    worst_->clear();
+    worst_frequency_->clear();
+    standard_worst_->clear();
+    plots_->hide();
+    no_network_->setText(why);
+    no_network_->show();
+}
+
+bool ResponseForm::is_working() const {
+    return run_->running();
+}
+
+void ResponseForm::apply_band() {
+    const std::optional<double> low = number_in(band_low_box_);
+    const std::optional<double> high = number_in(band_high_box_);
+    afpsn::ToleranceSettings band;
+    band.band_low = low.value_or(NAN);
+    band.band_high = high.value_or(NAN);
+    if (band.check() == afpsn::ToleranceSettings::Refusal::Band) {
+        message_box(kBandRefused, kTitle);
+        show_band_texts();
+        return;
+    }
+    if (*low == band_low_ && *high == band_high_) return;
+    run_->cancel();
+    band_low_ = *low;
+    band_high_ = *high;
+    show_band_texts();
+    clear_tolerance();
+    recompute();
+}
+
+void ResponseForm::show_band_texts() {
+    band_low_box_->setText(text_of(band_low_));
+    band_high_box_->setText(text_of(band_high_));
+}
+
+void ResponseForm::recompute() {
+    if (!ideal_) return;
+    frequencies_ = afpsn::shown_frequencies(band_low_, band_high_);
+    ideal_response_ = afpsn::network_response(*ideal_, frequencies_, band_low_, band_high_);
+    standard_response_ = afpsn::network_response(standard_, frequencies_, band_low_, band_high_);
+    redraw();
+}
+
+afpsn::ResponseView ResponseForm::view() const {
+    afpsn::ResponseView v;
+    v.band_low = band_low_;
+    v.band_high = band_high_;
+    v.frequencies = frequencies_;
+    v.ideal = ideal_response_;
+    if (standard_box_->isChecked()) v.standard = standard_response_;
+    v.tolerance = tolerance_ ? &*tolerance_ : nullptr;
+    v.target_db = tolerance_settings_.target_db;
+    return v;
+}
+
+void ResponseForm::redraw() {
+    if (!ideal_) return;
+    worst_->setText(db_text(ideal_response_.worst.suppression_db));
+    worst_frequency_->setText(hz_text(ideal_response_.worst.frequency));
+    standard_worst_->setText(
+        standard_box_->isChecked() ? db_text(standard_response_.worst.suppression_db) : QString());
+    const afpsn::ResponseView v = view();
+    phase_plot_->show_plot(afpsn::phase_plot(v));
+    suppression_plot_->show_plot(afpsn::suppression_plot(v));
+    if (tolerance_) {
+        histogram_plot_->show_plot(
+            afpsn::histogram_plot(*tolerance_, tolerance_settings_.target_db));
+    } else {
+        histogram_plot_->show_plot({});
+    }
+}
+
+const afpsn::Network* ResponseForm::shown_standard() const {
+    return standard_box_->isChecked() ? &standard_ : nullptr;
+}
+
+void ResponseForm::show_readout(double frequency) {
+    if (!ideal_ || !(frequency > 0)) return;
+    readout_->setText(
+        QString::fromStdString(afpsn::readout_text(*ideal_, shown_standard(), frequency)));
+}
+
+std::optional<afpsn::ToleranceSettings> ResponseForm::read_tolerance_settings() {
+    using Refusal = afpsn::ToleranceSettings::Refusal;
+    afpsn::ToleranceSettings s;
+    s.resistor_percent = number_in(resistor_box_).value_or(NAN);
+    s.capacitor_percent = number_in(capacitor_box_).value_or(NAN);
+    s.spread = spread_box_->currentIndex() == 1 ? afpsn::Spread::Gaussian : afpsn::Spread::Uniform;
+    const double trials = number_in(trials_box_).value_or(NAN);
+    s.trials =
+        trials >= 1 && trials <= 1e6 && trials == std::floor(trials) ? static_cast<int>(trials) : 0;
+    s.target_db = number_in(target_box_).value_or(NAN);
+    s.band_low = band_low_;
+    s.band_high = band_high_;
+    bool seed_ok = false;
+    s.seed = seed_box_->text().trimmed().toULongLong(&seed_ok, 10);
+    const Refusal refusal = s.check();
+    const QString why = refusal == Refusal::ResistorTolerance    ? kResistorRefused
+                        : refusal == Refusal::CapacitorTolerance ? kCapacitorRefused
+                        : refusal == Refusal::Trials             ? kTrialsRefused
+                        : refusal == Refusal::Band               ? kBandRefused
+                        : refusal == Refusal::Target             ? kTargetRefused
+                        : !seed_ok                               ? kSeedRefused
+                                                                 : QString();
+    if (!why.isEmpty()) {
+        message_box(why, kTitle);
+        return std::nullopt;
+    }
+    return s;
+}
+
+void ResponseForm::start_tolerance() {
+    if (!ideal_ || run_->running()) return;
+    const std::optional<afpsn::ToleranceSettings> settings = read_tolerance_settings();
+    if (!settings) return;
+    tolerance_settings_ = *settings;
+    auto result = std::make_shared<afpsn::ToleranceResult>();
+    pending_ = result;
+    const afpsn::Network nominal = *ideal_;
+    const std::vector<double> frequencies = frequencies_;
+    const afpsn::ToleranceSettings s = *settings;
+    progress_->setMaximum(s.trials);
+    progress_->setValue(0);
+    set_running(true);
+    run_->start([result, nominal, frequencies, s](const std::atomic<bool>& cancel,
+                                                  const std::function<void(int, int)>& progress) {
+        *result = afpsn::run_tolerance(nominal, s, frequencies, progress, &cancel);
+    });
+}
+
+void ResponseForm::tolerance_finished(bool cancelled) {
+    set_running(false);
+    std::shared_ptr<afpsn::ToleranceResult> result = std::move(pending_);
+    if (cancelled || !result || result->cancelled) {
+        progress_->setValue(0);
+        status_->setText(QStringLiteral("Tolerance run cancelled."));
+        return;
+    }
+    tolerance_ = std::move(*result);
+    const int trials = static_cast<int>(tolerance_->worst_db.size());
+    const int passed = static_cast<int>(std::lround(tolerance_->yield * trials));
+    yield_->setText(QStringLiteral("%1 %").arg(tolerance_->yield * 100, 0, 'f', 2));
+    yield_detail_->setText(QStringLiteral("%1 of %2 trials reach %3 dB")
+                               .arg(passed)
+                               .arg(trials)
+                               .arg(text_of(tolerance_settings_.target_db)));
+    redraw();
+}
+
+void ResponseForm::clear_tolerance() {
+    tolerance_.reset();
+    yield_->setText(QStringLiteral("-"));
+    yield_detail_->clear();
+    progress_->setValue(0);
+    histogram_plot_->show_plot({});
+}
+
+void ResponseForm::set_running(bool running) {
+    run_button_->setEnabled(!running);
+    cancel_button_->setEnabled(running);
+    if (running) status_->setText(QStringLiteral("Running the trials..."));
+    if (!running) status_->clear();
+}
+
+void ResponseForm::choose_and_export(const QString& title, const QString& suggested,
+                                     const QString& filter,
+                                     bool (ResponseForm::*write)(const QString&)) {
+    if (!ideal_) {
+        message_box(QStringLiteral("There is no response to export."), kExportTitle);
+        return;
+    }
+    const QString path =
+        WindowServices::get().file_dialogs().save_path(this, title, suggested, filter);
+    if (path.isEmpty()) return;
+    if ((this->*write)(path)) status_->setText(QStringLiteral("Saved ") + path);
+}
+
+bool ResponseForm::export_png(const QString& path) {
+    QSaveFile file(path);
+    const QImage image = plots_->grab().toImage();
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        message_box(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()),
+                    kExportTitle);
+        return false;
+    }
+    return true;
+}
+
+bool ResponseForm::export_svg(const QString& path) {
+    QString error;
+    if (!write_widget_svg(plots_, path, &error)) {
+        message_box(QStringLiteral("Could not write %1: %2").arg(path, error), kExportTitle);
+        return false;
+    }
+    return true;
+}
+
+bool ResponseForm::export_csv(const QString& path) {
+    const afpsn::WriteResult result =
+        afpsn::write_file_atomically(path.toStdString(), afpsn::response_csv(view()));
+    if (result == afpsn::WriteResult::Ok) return true;
+    message_box(write_failure_text(path, result), kExportTitle);
+    return false;
+}
+
+bool ResponseForm::export_spice(const QString& path) {
+    if (!ideal_) return false;
+    const afpsn::Network& network = shown_standard() ? standard_ : *ideal_;
+    const afpsn::WriteResult result =
+        afpsn::write_file_atomically(path.toStdString(), afpsn::spice_netlist(network));
+    if (result == afpsn::WriteResult::Ok) return true;
+    message_box(write_failure_text(path, result), kExportTitle);
+    return false;
+}
+
+void show_response(const afpsn::Network& network, const QString& source) {
+    if (auto* window =
+            qobject_cast<ResponseForm*>(WindowServices::get().show(window_names::response))) {
+        window->show_network(network, source);
+    }
+}
+
+void show_response_refusal(const QString& why) {
+    if (auto* window =
+            qobject_cast<ResponseForm*>(WindowServices::get().show(window_names::response))) {
+        window->show_no_network(why);
+    }
+}
+
+}  // namespace morvanex

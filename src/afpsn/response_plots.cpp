@@ -1,0 +1,236 @@
+#include "afpsn/response_plots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/numbers.h"
+
+namespace morvanex::afpsn {
+
+namespace {
+
+constexpr int kShownPoints = 400;
+constexpr double kShownWidening = 3;
+constexpr double kLowestShown = 1;
+constexpr double kHighestShown = 1e6;
+
+const Rgb kIdealColour{31, 119, 180};
+const Rgb kStandardColour{214, 39, 40};
+const Rgb kMedianColour{44, 160, 44};
+const Rgb kPercentile5Colour{255, 127, 14};
+const Rgb kBarColour{120, 144, 180};
+const Rgb kTargetColour{200, 0, 0};
+
+bool in_band(const ResponseView& view, double f) {
+    return f >= view.band_low && f <= view.band_high;
+}
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least `value`.
+double nice_ceiling(double value) {
+    const double decade = std::pow(10.0, std::floor(std::log10(value)));
+    for (double step : {1.0, 2.0, 5.0, 10.0}) {
+        if (step * decade >= value * (1 - 1e-12)) return step * decade;
+    }
+    return 10 * decade;
+}
+
+// Minus infinity and NaN go to the floor; a plot gets no infinite value.
+double floored(double db) {
+    if (!(db > kSuppressionFloorDb)) return kSuppressionFloorDb;
+    return std::isfinite(db) ? db : 0;
+}
+
+PlotSeries curve(std::string name, Rgb colour, PlotStyle style, const std::vector<double>& x,
+                 const std::vector<double>& y) {
+    PlotSeries s{std::move(name), colour, style, {}, 0};
+    s.points.reserve(x.size());
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) s.points.push_back({x[i], y[i]});
+    return s;
+}
+
+std::vector<double> phase_differences(const NetworkResponse& r) {
+    std::vector<double> y;
+    for (const ResponsePoint& p : r.points) y.push_back(p.phase_difference_deg);
+    return y;
+}
+
+std::vector<double> suppressions(const NetworkResponse& r) {
+    std::vector<double> y;
+    for (const ResponsePoint& p : r.points) y.push_back(floored(p.suppression_db));
+    return y;
+}
+
+std::vector<double> floored_all(const std::vector<double>& values) {
+    std::vector<double> y;
+    for (double v : values) y.push_back(floored(v));
+    return y;
+}
+
+PlotRange shown_range(const ResponseView& view) {
+    if (view.frequencies.empty()) return {view.band_low, view.band_high};
+    return {view.frequencies.front(), view.frequencies.back()};
+}
+
+std::string number(double value, const char* format_text) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format_text, value);
+    return buffer;
+}
+
+}  // namespace
+
+std::vector<double> shown_frequencies(double band_low, double band_high) {
+    const double low = std::max(kLowestShown, band_low / kShownWidening);
+    const double high = std::min(kHighestShown, band_high * kShownWidening);
+    return log_frequencies(low, high, kShownPoints);
+}
+
+NetworkResponse network_response(const Network& network, const std::vector<double>& frequencies,
+                                 double band_low, double band_high) {
+    return {sweep(network, frequencies), worst_suppression(network, band_low, band_high)};
+}
+
+Plot phase_plot(const ResponseView& view) {
+    Plot plot;
+    plot.title = "Phase difference";
+    plot.x_title = "Frequency (Hz)";
+    plot.y_title = "Phase difference (degrees)";
+    plot.log_x = true;
+    plot.x_range = shown_range(view);
+    plot.band = PlotRange{view.band_low, view.band_high};
+    // The scale follows the error inside the band; outside it the curves leave the plot.
+    double deviation = 0;
+    const auto widen = [&](const NetworkResponse& r) {
+        for (const ResponsePoint& p : r.points) {
+            if (in_band(view, p.frequency))
+                deviation = std::max(deviation, std::abs(p.phase_difference_deg - 90));
+        }
+    };
+    widen(view.ideal);
+    if (view.standard) widen(*view.standard);
+    const double half = nice_ceiling(std::max(1.5 * deviation, 1e-4));
+    plot.y_range = {90 - half, 90 + half};
+    plot.series.push_back(curve("Ideal parts", kIdealColour, PlotStyle::Line, view.frequencies,
+                                phase_differences(view.ideal)));
+    if (view.standard) {
+        plot.series.push_back(curve("Standard values", kStandardColour, PlotStyle::Dashed,
+                                    view.frequencies, phase_differences(*view.standard)));
+    }
+    return plot;
+}
+
+Plot suppression_plot(const ResponseView& view) {
+    Plot plot;
+    plot.title = "Opposite-sideband suppression";
+    plot.x_title = "Frequency (Hz)";
+    plot.y_title = "Suppression (dB)";
+    plot.log_x = true;
+    plot.x_range = shown_range(view);
+    plot.band = PlotRange{view.band_low, view.band_high};
+    // Down to 30 dB below the worst in the band: the ripple shows, its deep notches are cut.
+    double worst = view.ideal.worst.suppression_db;
+    if (view.standard) worst = std::max(worst, view.standard->worst.suppression_db);
+    if (view.tolerance) {
+        for (double v : view.tolerance->percentile5_db) worst = std::max(worst, floored(v));
+    }
+    const double low = std::isfinite(worst) ? 10 * std::floor((worst - 30) / 10) : -100;
+    plot.y_range = {std::clamp(low, kSuppressionFloorDb, -20.0), 0};
+    plot.series.push_back(curve("Ideal parts", kIdealColour, PlotStyle::Line, view.frequencies,
+                                suppressions(view.ideal)));
+    if (view.standard) {
+        plot.series.push_back(curve("Standard values", kStandardColour, PlotStyle::Dashed,
+                                    view.frequencies, suppressions(*view.standard)));
+    }
+    if (view.tolerance && !view.tolerance->median_db.empty()) {
+        plot.series.push_back(curve("Median of trials", kMedianColour, PlotStyle::Line,
+                                    view.tolerance->frequencies,
+                                    floored_all(view.tolerance->median_db)));
+        plot.series.push_back(curve("5 % of trials worse", kPercentile5Colour, PlotStyle::Line,
+                                    view.tolerance->frequencies,
+                                    floored_all(view.tolerance->percentile5_db)));
+    }
+    return plot;
+}
+
+Plot histogram_plot(const ToleranceResult& result, double target_db) {
+    Plot plot;
+    plot.title = "Worst in-band suppression of the trials";
+    plot.x_title = "Worst suppression in the band (dB)";
+    plot.y_title = "Trials";
+    const Histogram& h = result.histogram;
+    PlotSeries bars{"Trials", kBarColour, PlotStyle::Bars, {}, h.width};
+    int highest = 0;
+    for (std::size_t i = 0; i < h.counts.size(); ++i) {
+        bars.points.push_back(
+            {h.first_edge + h.width * static_cast<double>(i), static_cast<double>(h.counts[i])});
+        highest = std::max(highest, h.counts[i]);
+    }
+    const double first = h.first_edge;
+    const double last = h.first_edge + h.width * static_cast<double>(h.counts.size());
+    const double target = -target_db;
+    // The target stays in sight beside the bars.
+    const double low = std::min(first, target);
+    const double high = std::max(last, target);
+    const double margin = std::max(1.0, (high - low) * 0.05);
+    plot.x_range = {low - margin, high + margin};
+    plot.y_range = {0, highest > 0 ? highest * 1.1 : 1};
+    plot.markers.push_back({"Target", target, kTargetColour});
+    plot.series.push_back(std::move(bars));
+    return plot;
+}
+
+std::string readout_text(const Network& ideal, const Network* standard, double frequency) {
+    const ResponsePoint p = cascade_response(ideal, frequency);
+    std::string text = number(frequency, "%.1f");
+    text += " Hz: phase difference ";
+    text += number(p.phase_difference_deg, "%.5f");
+    text += "°, suppression ";
+    text += format(p.suppression_db, "###.00");
+    text += " dB";
+    if (standard) {
+        const ResponsePoint s = cascade_response(*standard, frequency);
+        text += " | standard values ";
+        text += number(s.phase_difference_deg, "%.5f");
+        text += "°, ";
+        text += format(s.suppression_db, "###.00");
+        text += " dB";
+    }
+    return text;
+}
+
+std::string response_csv(const ResponseView& view) {
+    std::string csv =
+        "frequency_hz,upper_phase_deg,lower_phase_deg,phase_difference_deg,amplitude_ratio,"
+        "suppression_db";
+    if (view.standard) csv += ",standard_phase_difference_deg,standard_suppression_db";
+    const bool trials = view.tolerance && !view.tolerance->median_db.empty();
+    if (trials) csv += ",median_suppression_db,percentile5_suppression_db";
+    csv += "\n";
+    for (std::size_t i = 0; i < view.ideal.points.size(); ++i) {
+        const ResponsePoint& p = view.ideal.points[i];
+        csv += number(p.frequency, "%.10g");
+        for (double v : {p.phase_upper_deg, p.phase_lower_deg, p.phase_difference_deg,
+                         p.amplitude_ratio, p.suppression_db}) {
+            csv += ",";
+            csv += number(v, "%.10g");
+        }
+        if (view.standard && i < view.standard->points.size()) {
+            const ResponsePoint& s = view.standard->points[i];
+            csv += ",";
+            csv += number(s.phase_difference_deg, "%.10g");
+            csv += ",";
+            csv += number(s.suppression_db, "%.10g");
+        }
+        if (trials && i < view.tolerance->median_db.size()) {
+            csv += ",";
+            csv += number(view.tolerance->median_db[i], "%.10g");
+            csv += ",";
+            csv += number(view.tolerance->percentile5_db[i], "%.10g");
+        }
+        csv += "\n";
+    }
+    return csv;
+}
+
+}  // namespace morvanex::afpsn

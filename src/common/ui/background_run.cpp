@@ -1,0 +1,54 @@
+#include "common/ui/background_run.h"
+
+#include <QTimer>
+
+namespace morvanex {
+
+namespace {
+// Often enough for a progress bar to move smoothly, rarely enough to cost nothing.
+constexpr int kPollMilliseconds = 40;
+}  // namespace
+
+BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent), poll_timer_(new QTimer(this)) {
+    poll_timer_->setInterval(kPollMilliseconds);
+    connect(poll_timer_, &QTimer::timeout, this, &BackgroundRun::poll);
+}
+
+BackgroundRun::~BackgroundRun() {
+    cancel_ = true;
+    wait();
+}
+
+bool BackgroundRun::start(Work work) {
+    if (running_) return false;
+    wait();
+    cancel_ = false;
+    work_done_ = false;
+    done_ = 0;
+    total_ = 0;
+    running_ = true;
+    thread_ = std::thread([this, work = std::move(work)] {
+        work(cancel_, [this](int done, int total) {
+            done_ = done;
+            total_ = total;
+        });
+        work_done_ = true;
+    });
+    poll_timer_->start();
+    return true;
+}
+
+void BackgroundRun::poll() {
+    emit progressed(done_, total_);
+    if (!work_done_) return;
+    wait();
+    poll_timer_->stop();
+    running_ = false;
+    emit finished(cancel_);
+}
+
+void BackgroundRun::wait() {
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace morvanex

@@ -1,0 +1,21 @@
+#include "common/ui/file_dialog_service.h"
+
+#include <QFileDialog>
+
+namespace morvanex {
+
+QString QtFileDialogService::save_path(QWidget* parent, const QString& title,
+                                       const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
+QString ScriptedFileDialogService::save_path(QWidget*, const QString& title, const QString&,
+                                             const QString&) {
+    asked_.push_back(title);
+    if (answers_.empty()) return {};
+    QString path = answers_.front();
+    answers_.pop_front();
+    return path;
+}
+
+}  // namespace morvanex

@@ -1,0 +1,42 @@
+// Where the user chooses a file to save to. Tests and the scenario driver answer the dialog
+// themselves, so that nothing waits on a modal dialog.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace morvanex {
+
+class FileDialogService {
+  public:
+    virtual ~FileDialogService() = default;
+    // The path chosen, or empty when the user cancelled. `filter` as QFileDialog takes it
+    // ("CSV files (*.csv)").
+    virtual QString save_path(QWidget* parent, const QString& title, const QString& suggested,
+                              const QString& filter) = 0;
+};
+
+class QtFileDialogService : public FileDialogService {
+  public:
+    QString save_path(QWidget* parent, const QString& title, const QString& suggested,
+                      const QString& filter) override;
+};
+
+// Answers each dialog with the next queued path; with none queued, as if cancelled. Keeps
+// the titles of the dialogs it answered.
+class ScriptedFileDialogService : public FileDialogService {
+  public:
+    QString save_path(QWidget* parent, const QString& title, const QString& suggested,
+                      const QString& filter) override;
+    void queue(const QString& path) { answers_.push_back(path); }
+    const std::vector<QString>& asked() const { return asked_; }
+
+  private:
+    std::deque<QString> answers_;
+    std::vector<QString> asked_;
+};
+
+}  // namespace morvanex
