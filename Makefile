@@ -55,6 +55,7 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-rcfilter-bench
 	./$(BUILD)/tools/bench/morvanex-rfpsn-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-response-bench
+	./$(BUILD)/tools/bench/morvanex-afpsn-optimum-bench
 
 # The program, its desktop entry and its icon, where a Linux desktop finds them.
 install: build

@@ -10,6 +10,7 @@ packages=(
   libgl-dev
   libgtest-dev libbenchmark-dev
   libeigen3-dev  # the circuit engine's linear algebra
+  libboost-math-dev  # elliptic functions of the optimum AF PSN (header-only)
   ngspice  # the test that checks the exported SPICE netlist
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
