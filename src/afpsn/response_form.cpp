@@ -20,6 +20,7 @@
 #include "common/ui/background_run.h"
 #include "common/ui/file_dialog_service.h"
 #include "common/ui/message_service.h"
+#include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/svg_export.h"
 #include "common/ui/window_names.h"
@@ -76,8 +77,7 @@ QString write_failure_text(const QString& path, afpsn::WriteResult result) {
 }
 
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(name);
+    auto* b = new NumberBox(name, text, parent);
     b->setToolTip(tip);
     b->setMaximumWidth(90);
     return b;

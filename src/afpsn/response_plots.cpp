@@ -36,6 +36,24 @@ double nice_ceiling(double value) {
 }
 
 // Minus infinity and NaN go to the floor; a plot gets no infinite value.
+struct Axis {
+    PlotRange range;
+    int ticks = 0;
+};
+
+// low..high widened to whole 1-2-5 steps, with at most `most_ticks` ticks.
+Axis nice_axis(double low, double high, int most_ticks = 9) {
+    const double span = high > low ? high - low : 1;
+    double step = nice_ceiling(span / (most_ticks - 1));
+    for (;;) {
+        const double first = std::floor(low / step + 1e-9) * step;
+        const double last = std::ceil(high / step - 1e-9) * step;
+        const int ticks = static_cast<int>(std::lround((last - first) / step)) + 1;
+        if (ticks <= most_ticks) return {{first, last}, ticks};
+        step = nice_ceiling(step * 1.5);
+    }
+}
+
 double floored(double db) {
     if (!(db > kSuppressionFloorDb)) return kSuppressionFloorDb;
     return std::isfinite(db) ? db : 0;
@@ -110,7 +128,9 @@ Plot phase_plot(const ResponseView& view) {
     widen(view.ideal);
     if (view.standard) widen(*view.standard);
     const double half = nice_ceiling(std::max(1.5 * deviation, 1e-4));
-    plot.y_range = {90 - half, 90 + half};
+    const Axis y = nice_axis(90 - half, 90 + half);
+    plot.y_range = y.range;
+    plot.y_ticks = y.ticks;
     plot.series.push_back(curve("Ideal parts", kIdealColour, PlotStyle::Line, view.frequencies,
                                 phase_differences(view.ideal)));
     if (view.standard) {
@@ -128,14 +148,14 @@ Plot suppression_plot(const ResponseView& view) {
     plot.log_x = true;
     plot.x_range = shown_range(view);
     plot.band = PlotRange{view.band_low, view.band_high};
-    // Down to 30 dB below the worst in the band: the ripple shows, its deep notches are cut.
+    // Down to 30 dB below the best network's worst in the band: its ripple shows, its deep
+    // notches are cut; the trial curves and rounded parts lie above it.
     double worst = view.ideal.worst.suppression_db;
-    if (view.standard) worst = std::max(worst, view.standard->worst.suppression_db);
-    if (view.tolerance) {
-        for (double v : view.tolerance->percentile5_db) worst = std::max(worst, floored(v));
-    }
+    if (view.standard) worst = std::min(worst, view.standard->worst.suppression_db);
     const double low = std::isfinite(worst) ? 10 * std::floor((worst - 30) / 10) : -100;
-    plot.y_range = {std::clamp(low, kSuppressionFloorDb, -20.0), 0};
+    const Axis y = nice_axis(std::clamp(low, kSuppressionFloorDb, -20.0), 0);
+    plot.y_range = y.range;
+    plot.y_ticks = y.ticks;
     plot.series.push_back(curve("Ideal parts", kIdealColour, PlotStyle::Line, view.frequencies,
                                 suppressions(view.ideal)));
     if (view.standard) {
@@ -173,8 +193,12 @@ Plot histogram_plot(const ToleranceResult& result, double target_db) {
     const double low = std::min(first, target);
     const double high = std::max(last, target);
     const double margin = std::max(1.0, (high - low) * 0.05);
-    plot.x_range = {low - margin, high + margin};
-    plot.y_range = {0, highest > 0 ? highest * 1.1 : 1};
+    const Axis x = nice_axis(low - margin, high + margin);
+    const Axis y = nice_axis(0, highest > 0 ? highest * 1.05 : 1, 6);
+    plot.x_range = x.range;
+    plot.x_ticks = x.ticks;
+    plot.y_range = y.range;
+    plot.y_ticks = y.ticks;
     plot.markers.push_back({"Target", target, kTargetColour});
     plot.series.push_back(std::move(bars));
     return plot;

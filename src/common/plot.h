@@ -50,6 +50,10 @@ struct Plot {
     bool log_x = false;
     PlotRange x_range;
     PlotRange y_range;
+    // Labelled ticks along each axis (0: the drawing library chooses); a linear axis whose
+    // range is a whole number of 1-2-5 steps reads well with one tick per step.
+    int x_ticks = 0;
+    int y_ticks = 0;
     // A span of x shaded behind the curves (the band of interest).
     std::optional<PlotRange> band;
     std::vector<PlotMarker> markers;

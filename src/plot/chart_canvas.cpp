@@ -64,7 +64,8 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         y_axis_ = new QValueAxis();
         y_axis_->setTitleText(QString::fromStdString(plot.y_title));
         y_axis_->setRange(plot.y_range.low, plot.y_range.high);
-        y_axis_->setTickCount(7);
+        y_axis_->setLabelFormat(QStringLiteral("%g"));
+        if (plot.y_ticks > 1) y_axis_->setTickCount(plot.y_ticks);
         c->addAxis(x_axis_, Qt::AlignBottom);
         c->addAxis(y_axis_, Qt::AlignLeft);
         if (plot.band) add_band(plot);
@@ -105,6 +106,7 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
             auto* linear = new QValueAxis();
             linear->setRange(plot.x_range.low, plot.x_range.high);
             linear->setLabelFormat(QStringLiteral("%g"));
+            if (plot.x_ticks > 1) linear->setTickCount(plot.x_ticks);
             axis = linear;
         }
         axis->setTitleText(QString::fromStdString(plot.x_title));

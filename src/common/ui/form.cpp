@@ -42,6 +42,8 @@ double Form::client_height_twips() const {
 }
 
 void Form::grow_to_fit_controls() {
+    // A window of our own, laid out by a layout manager rather than in twips, sizes itself.
+    if (width_twips_ <= 0) return;
     constexpr double kMarginTwips = 60;  // a little air below the lowest control
     double width = client_width_twips();
     double height = client_height_twips();
