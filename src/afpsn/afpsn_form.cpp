@@ -237,14 +237,25 @@ void AfpsnForm::add_response_entry() {
     graph_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* entry = new QAction(kResponseEntry, graph_);
     graph_->addAction(entry);
-    connect(entry, &QAction::triggered, this, [this] {
-        const QString source =
-            QStringLiteral("AF PSN design: %1 dB, %2 stages, centre %3 Hz, 10 kΩ resistors")
-                .arg(design_.seido)
-                .arg(design_.stage)
-                .arg(design_.f_cent);
-        show_response(afpsn::network_from_design(design_), source);
-    });
+    connect(entry, &QAction::triggered, this, &AfpsnForm::open_response);
+}
+
+void AfpsnForm::open_response() {
+    // The stages the R and C table would show: a stage count accepted but not yet designed
+    // has no poles past the last design's.
+    afpsn::Design shown = design_;
+    shown.stage = afpsn::table_stages(design_);
+    if (shown.stage == 0) {
+        show_response_refusal(QStringLiteral(
+            "The design has no stage: enter a stage count, press Enter and RUN first."));
+        return;
+    }
+    const QString source =
+        QStringLiteral("AF PSN design: %1 dB, %2 stages, centre %3 Hz, 10 kΩ resistors")
+            .arg(shown.seido)
+            .arg(shown.stage)
+            .arg(shown.f_cent);
+    show_response(afpsn::network_from_design(shown), source);
 }
 
 }  // namespace morvanex

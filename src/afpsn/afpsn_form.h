@@ -49,6 +49,7 @@ class AfpsnForm : public ToolForm {
     void open_rc_table();
     // The graph's right-click entry that opens the response window for this design.
     void add_response_entry();
+    void open_response();
 
     afpsn::Settings settings_;
     afpsn::Design design_;

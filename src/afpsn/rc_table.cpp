@@ -125,6 +125,20 @@ void draw_rc_settings(Sheet& sheet, double seido, std::int16_t f_cent) {
     sheet.print_at(600, 5000, "Center=" + plain_text(f_cent) + "Hz");
 }
 
+RcTable rc_table_of(const Design& design) {
+    RcTable t;
+    t.stages = table_stages(design);
+    t.fu_tab = design.f_up;
+    t.fl_tab = design.f_low;
+    for (int k = 0; k < t.stages; ++k) {
+        t.RU_tab[k] = design.R_up[k];
+        t.RL_tab[k] = design.R_low[k];
+        t.CU_tab[k] = design.C_up[k];
+        t.CL_tab[k] = design.C_low[k];
+    }
+    return t;
+}
+
 GridTexts rc_grid_texts(const Design& design, int stages) {
     stages = std::clamp(stages, 0, kMaxStages);
     GridTexts texts{};

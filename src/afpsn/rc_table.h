@@ -38,6 +38,10 @@ struct RcTable {
 // window but not yet designed would otherwise show columns of zeros, or of an older design.
 int table_stages(const Design& design);
 
+// The table of a design as it opens: its table_stages columns, their pole frequencies and the
+// design's R and C values (what the grid shows and what an edit then changes).
+RcTable rc_table_of(const Design& design);
+
 // The strip on the window's canvas under the scale (-10, -50)-(550, 300): both lines of
 // `stages` sections, red stage numbers, the pole frequencies of `design` and the RU/RL/CU/CL
 // names, in the sheet's font (the window's is 9 pt bold). A pole text too long for the room

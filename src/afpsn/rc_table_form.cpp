@@ -177,9 +177,7 @@ void RcTableForm::on_load() {
 }
 
 void RcTableForm::show_design(const afpsn::Design& design) {
-    table_.fu_tab = design.f_up;
-    table_.fl_tab = design.f_low;
-    table_.stages = afpsn::table_stages(design);
+    table_ = afpsn::rc_table_of(design);
 
     sheet().cls();
     afpsn::draw_rc_strip(sheet(), design, table_.stages);

@@ -271,6 +271,7 @@ QWidget* ResponseForm::build_export_row() {
         &ResponseForm::export_spice);
     status_ = label(row, QStringLiteral("Status"), {});
     h->addWidget(status_, 1);
+    export_row_ = row;
     return row;
 }
 
@@ -281,6 +282,7 @@ void ResponseForm::show_network(const afpsn::Network& network, const QString& so
     source_->setText(source);
     no_network_->hide();
     plots_->show();
+    set_network_controls_enabled(true);
     clear_tolerance();
     recompute();
 }
@@ -296,6 +298,7 @@ void ResponseForm::show_no_network(const QString& why) {
     plots_->hide();
     no_network_->setText(why);
     no_network_->show();
+    set_network_controls_enabled(false);
 }
 
 bool ResponseForm::is_working() const {
@@ -311,6 +314,7 @@ void ResponseForm::apply_band() {
     if (band.check() == afpsn::ToleranceSettings::Refusal::Band) {
         message_box(kBandRefused, kTitle);
         show_band_texts();
+        select_for_retyping(sender() == band_high_box_ ? band_high_box_ : band_low_box_);
         return;
     }
     if (*low == band_low_ && *high == band_high_) return;
@@ -320,6 +324,12 @@ void ResponseForm::apply_band() {
     show_band_texts();
     clear_tolerance();
     recompute();
+}
+
+void ResponseForm::select_for_retyping(QLineEdit* box) {
+    // After the message, what the user types replaces the refused text.
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void ResponseForm::show_band_texts() {
@@ -389,15 +399,21 @@ std::optional<afpsn::ToleranceSettings> ResponseForm::read_tolerance_settings() 
     bool seed_ok = false;
     s.seed = seed_box_->text().trimmed().toULongLong(&seed_ok, 10);
     const Refusal refusal = s.check();
-    const QString why = refusal == Refusal::ResistorTolerance    ? kResistorRefused
-                        : refusal == Refusal::CapacitorTolerance ? kCapacitorRefused
-                        : refusal == Refusal::Trials             ? kTrialsRefused
-                        : refusal == Refusal::Band               ? kBandRefused
-                        : refusal == Refusal::Target             ? kTargetRefused
-                        : !seed_ok                               ? kSeedRefused
-                                                                 : QString();
-    if (!why.isEmpty()) {
-        message_box(why, kTitle);
+    struct Refused {
+        QString why;
+        QLineEdit* box;
+    };
+    const std::optional<Refused> refused =
+        refusal == Refusal::ResistorTolerance    ? Refused{kResistorRefused, resistor_box_}
+        : refusal == Refusal::CapacitorTolerance ? Refused{kCapacitorRefused, capacitor_box_}
+        : refusal == Refusal::Trials             ? Refused{kTrialsRefused, trials_box_}
+        : refusal == Refusal::Band               ? Refused{kBandRefused, band_low_box_}
+        : refusal == Refusal::Target             ? Refused{kTargetRefused, target_box_}
+        : !seed_ok                               ? Refused{kSeedRefused, seed_box_}
+                                                 : std::optional<Refused>();
+    if (refused) {
+        message_box(refused->why, kTitle);
+        select_for_retyping(refused->box);
         return std::nullopt;
     }
     return s;
@@ -456,13 +472,19 @@ void ResponseForm::set_running(bool running) {
     if (!running) status_->clear();
 }
 
+void ResponseForm::set_network_controls_enabled(bool enabled) {
+    // Without a network there is nothing to run, round or export.
+    for (QWidget* w :
+         {static_cast<QWidget*>(run_button_), static_cast<QWidget*>(standard_box_), export_row_,
+          static_cast<QWidget*>(band_low_box_), static_cast<QWidget*>(band_high_box_)}) {
+        w->setEnabled(enabled);
+    }
+}
+
 void ResponseForm::choose_and_export(const QString& title, const QString& suggested,
                                      const QString& filter,
                                      bool (ResponseForm::*write)(const QString&)) {
-    if (!ideal_) {
-        message_box(QStringLiteral("There is no response to export."), kExportTitle);
-        return;
-    }
+    if (!ideal_) return;
     const QString path =
         WindowServices::get().file_dialogs().save_path(this, title, suggested, filter);
     if (path.isEmpty()) return;
@@ -470,11 +492,15 @@ void ResponseForm::choose_and_export(const QString& title, const QString& sugges
 }
 
 bool ResponseForm::export_png(const QString& path) {
+    // QSaveFile writes beside the destination and renames only when all went well.
     QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        message_box(write_failure_text(path, afpsn::WriteResult::CannotCreate), kExportTitle);
+        return false;
+    }
     const QImage image = plots_->grab().toImage();
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        message_box(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()),
-                    kExportTitle);
+    if (!image.save(&file, "PNG") || !file.commit()) {
+        message_box(write_failure_text(path, afpsn::WriteResult::CannotWrite), kExportTitle);
         return false;
     }
     return true;

@@ -53,6 +53,7 @@ class ResponseForm : public Form {
 
     void apply_band();
     void show_band_texts();
+    void select_for_retyping(QLineEdit* box);
     void recompute();
     void redraw();
     afpsn::ResponseView view() const;
@@ -63,6 +64,7 @@ class ResponseForm : public Form {
     void tolerance_finished(bool cancelled);
     void clear_tolerance();
     void set_running(bool running);
+    void set_network_controls_enabled(bool enabled);
 
     void choose_and_export(const QString& title, const QString& suggested, const QString& filter,
                            bool (ResponseForm::*write)(const QString&));
@@ -106,6 +108,7 @@ class ResponseForm : public Form {
     QLabel* yield_detail_ = nullptr;
     PlotPanel* histogram_plot_ = nullptr;
     QLabel* status_ = nullptr;
+    QWidget* export_row_ = nullptr;
     BackgroundRun* run_ = nullptr;
 };
 

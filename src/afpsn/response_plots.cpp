@@ -127,8 +127,10 @@ Plot phase_plot(const ResponseView& view) {
     };
     widen(view.ideal);
     if (view.standard) widen(*view.standard);
+    // Centred on 90 degrees; a network that misses by tens of degrees is no PSN in this
+    // band, and gets the whole half turn in steps of 30.
     const double half = nice_ceiling(std::max(1.5 * deviation, 1e-4));
-    const Axis y = nice_axis(90 - half, 90 + half);
+    const Axis y = half <= 10 ? nice_axis(90 - half, 90 + half) : Axis{{0, 180}, 7};
     plot.y_range = y.range;
     plot.y_ticks = y.ticks;
     plot.series.push_back(curve("Ideal parts", kIdealColour, PlotStyle::Line, view.frequencies,

@@ -60,6 +60,39 @@ double quantile(std::vector<double>& v, double share) {
     return v[i] + (v[i + 1] - v[i]) * (pos - static_cast<double>(i));
 }
 
+// The median and 5 % curves need every trial's value at every frequency. Up to this many
+// values they are kept and the quantiles are exact (10,000 trials over 400 frequencies);
+// beyond, they are counted in bins of kCurveBinDb, so a million trials need megabytes, not
+// gigabytes, and the curves are within a bin's width of the exact ones.
+constexpr std::size_t kMostKeptValues = 4000000;
+constexpr double kCurveBinDb = 0.02;
+constexpr double kCurveLowestDb = -320;
+constexpr double kCurveHighestDb = 20;
+constexpr int kBlockTrials = 512;  // trials a worker computes before it adds them to the bins
+
+int curve_bins() {
+    return static_cast<int>(std::lround((kCurveHighestDb - kCurveLowestDb) / kCurveBinDb));
+}
+
+int curve_bin(double db) {
+    if (!(db > kCurveLowestDb)) return 0;  // minus infinity and NaN too
+    return std::min(static_cast<int>((db - kCurveLowestDb) / kCurveBinDb), curve_bins() - 1);
+}
+
+// The value below which `share` of the counted values lie, interpolated within its bin.
+double binned_quantile(const std::uint32_t* counts, long long total, double share) {
+    const double pos = share * static_cast<double>(total - 1) + 0.5;
+    long long below = 0;
+    for (int b = 0; b < curve_bins(); ++b) {
+        if (below + counts[b] >= pos) {
+            const double within = (pos - static_cast<double>(below)) / counts[b];
+            return kCurveLowestDb + kCurveBinDb * (b + within);
+        }
+        below += counts[b];
+    }
+    return kCurveHighestDb;
+}
+
 Histogram histogram_of(const std::vector<double>& values) {
     Histogram h;
     h.width = kBinWidth;
@@ -123,7 +156,9 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
     if (settings.check() != ToleranceSettings::Refusal::None) return result;
     result.frequencies = frequencies;
     result.worst_db.assign(trials, 0);
-    std::vector<double> curves(static_cast<std::size_t>(trials) * nf);
+    const bool exact_curves = static_cast<std::size_t>(trials) * nf <= kMostKeptValues;
+    std::vector<double> curves(exact_curves ? static_cast<std::size_t>(trials) * nf : 0);
+    std::vector<std::uint32_t> bins(exact_curves ? 0 : nf * static_cast<std::size_t>(curve_bins()));
 
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::clamp(threads, 1, trials);
@@ -135,16 +170,32 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
     const auto cancelled = [&] { return cancel && cancel->load(std::memory_order_relaxed); };
 
     const auto work = [&](int first, int last) {
+        // Binned: a block of curves at a time, then counted under the lock.
+        std::vector<double> block(exact_curves ? 0 : static_cast<std::size_t>(kBlockTrials) * nf);
+        int in_block = 0;
+        const auto count_block = [&] {
+            const std::lock_guard lock(mutex);
+            for (int i = 0; i < in_block; ++i) {
+                const double* row = block.data() + static_cast<std::size_t>(i) * nf;
+                for (std::size_t k = 0; k < nf; ++k) {
+                    ++bins[k * static_cast<std::size_t>(curve_bins()) + curve_bin(row[k])];
+                }
+            }
+            in_block = 0;
+        };
         for (int t = first; t < last && !cancelled(); ++t) {
             const Network n = trial_network(nominal, settings, t);
             result.worst_db[t] =
                 worst_suppression(n, settings.band_low, settings.band_high).suppression_db;
-            double* row = curves.data() + static_cast<std::size_t>(t) * nf;
+            double* row = exact_curves ? curves.data() + static_cast<std::size_t>(t) * nf
+                                       : block.data() + static_cast<std::size_t>(in_block++) * nf;
             for (std::size_t k = 0; k < nf; ++k) {
                 row[k] = cascade_suppression(n, frequencies[k]);
             }
+            if (!exact_curves && in_block == kBlockTrials) count_block();
             done.fetch_add(1, std::memory_order_relaxed);
         }
+        if (in_block > 0) count_block();
         const std::lock_guard lock(mutex);
         --workers_left;
         finished.notify_all();
@@ -183,6 +234,14 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
 
     result.median_db.resize(nf);
     result.percentile5_db.resize(nf);
+    if (!exact_curves) {
+        for (std::size_t k = 0; k < nf; ++k) {
+            const std::uint32_t* counts = bins.data() + k * static_cast<std::size_t>(curve_bins());
+            result.median_db[k] = binned_quantile(counts, trials, 0.5);
+            result.percentile5_db[k] = binned_quantile(counts, trials, 0.95);
+        }
+        return result;
+    }
     std::vector<double> column(trials);
     for (std::size_t k = 0; k < nf; ++k) {
         for (int t = 0; t < trials; ++t) column[t] = curves[static_cast<std::size_t>(t) * nf + k];

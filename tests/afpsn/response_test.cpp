@@ -12,27 +12,13 @@
 namespace morvanex::afpsn {
 namespace {
 
-RcTable table_of(const Design& d) {
-    RcTable t;
-    t.stages = table_stages(d);
-    for (int k = 0; k < t.stages; ++k) {
-        t.fu_tab[k] = d.f_up[k];
-        t.fl_tab[k] = d.f_low[k];
-        t.RU_tab[k] = d.R_up[k];
-        t.RL_tab[k] = d.R_low[k];
-        t.CU_tab[k] = d.C_up[k];
-        t.CL_tab[k] = d.C_low[k];
-    }
-    return t;
-}
-
 TEST(AfpsnResponse, CircuitPhaseDifferenceIsTheDesignsFormula) {
     const std::vector<double> fs = log_frequencies(10, 100000, 41);
     for (double seido : {60.0, 70.0, 80.0}) {
         for (int stages = kMinStages; stages <= kMaxStages; ++stages) {
             SCOPED_TRACE(testing::Message() << seido << " dB, " << stages << " stages");
             const Design d = designed(seido, stages, 350);
-            const Network net = network_from_table(table_of(d));
+            const Network net = network_from_table(rc_table_of(d));
             for (double f : fs) {
                 const auto p = circuit_response(net, f);
                 ASSERT_TRUE(p.has_value());
@@ -93,7 +79,7 @@ TEST(AfpsnResponse, WorstSuppressionIsTheTrueMaximumInTheBand) {
     EXPECT_EQ(format(coarse, "###.00"), "-69.09");
 
     // An edited table: RU of column 1 to 20 kOhm, its CU recomputed for the same pole.
-    RcTable t = table_of(d);
+    RcTable t = rc_table_of(d);
     ASSERT_TRUE(std::holds_alternative<RcEdit>(edit_cell(t, kRowRU, 1, 20)));
     const Network edited = network_from_table(t);
     const WorstSuppression e = worst_suppression(edited, 300, 3000);
@@ -108,7 +94,7 @@ TEST(AfpsnResponse, WorstSuppressionIsTheTrueMaximumInTheBand) {
 }
 
 TEST(AfpsnResponse, TablesWithoutAPoleAreRefused) {
-    const RcTable good = table_of(designed(70, 7, 350));
+    const RcTable good = rc_table_of(designed(70, 7, 350));
     EXPECT_EQ(check_table(good), TableRefusal::None);
     EXPECT_EQ(check_table(RcTable{}), TableRefusal::NoStages);
     for (double bad : {0.0, -1.0, double(NAN)}) {

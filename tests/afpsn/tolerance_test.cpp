@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "afpsn/designed.h"
@@ -113,6 +114,27 @@ TEST(AfpsnTolerance, PartsStayWithinTheirTolerance) {
             EXPECT_LE(std::abs(n.lower[k].c_nf / net.lower[k].c_nf - 1), 0.10);
             EXPECT_LE(std::abs(n.lower[k].r_fb_kohm / 10 - 1), 0.05);
         }
+    }
+}
+
+TEST(AfpsnTolerance, LargeRunsCountTheirCurvesWithinAFineBin) {
+    // 1001 trials over 4000 frequencies are past what is kept value by value: the median and
+    // 5 % curves come from counts, and stay within their 0.02 dB bin of the exact quantiles
+    // (which the test works out from the same trials' networks).
+    const Network nominal = network_from_design(designed(70, 7, 350));
+    ToleranceSettings s;
+    s.trials = 1001;
+    const std::vector<double> f = log_frequencies(100, 9000, 4000);
+    const ToleranceResult r = run_tolerance(nominal, s, f);
+    ASSERT_EQ(r.median_db.size(), f.size());
+    for (std::size_t k : {0u, 1234u, 2500u, 3999u}) {
+        std::vector<double> column;
+        for (int t = 0; t < s.trials; ++t) {
+            column.push_back(cascade_suppression(trial_network(nominal, s, t), f[k]));
+        }
+        std::sort(column.begin(), column.end());
+        EXPECT_NEAR(r.median_db[k], column[500], 0.02) << f[k];
+        EXPECT_NEAR(r.percentile5_db[k], column[950], 0.02) << f[k];
     }
 }
 

@@ -9,9 +9,8 @@ QString QtFileDialogService::save_path(QWidget* parent, const QString& title,
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
-QString ScriptedFileDialogService::save_path(QWidget*, const QString& title, const QString&,
+QString ScriptedFileDialogService::save_path(QWidget*, const QString&, const QString&,
                                              const QString&) {
-    asked_.push_back(title);
     if (answers_.empty()) return {};
     QString path = answers_.front();
     answers_.pop_front();

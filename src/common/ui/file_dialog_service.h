@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <deque>
-#include <vector>
 
 class QWidget;
 
@@ -25,18 +24,15 @@ class QtFileDialogService : public FileDialogService {
                       const QString& filter) override;
 };
 
-// Answers each dialog with the next queued path; with none queued, as if cancelled. Keeps
-// the titles of the dialogs it answered.
+// Answers each dialog with the next queued path; with none queued, as if cancelled.
 class ScriptedFileDialogService : public FileDialogService {
   public:
     QString save_path(QWidget* parent, const QString& title, const QString& suggested,
                       const QString& filter) override;
     void queue(const QString& path) { answers_.push_back(path); }
-    const std::vector<QString>& asked() const { return asked_; }
 
   private:
     std::deque<QString> answers_;
-    std::vector<QString> asked_;
 };
 
 }  // namespace morvanex
