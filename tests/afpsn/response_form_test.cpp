@@ -91,7 +91,8 @@ class ResponseFormTest : public QObject {
         const QByteArray svg = contents(base + QStringLiteral(".svg"));
         QVERIFY(svg.contains("<svg"));
         QVERIFY(svg.contains("</svg>"));
-        QVERIFY(svg.contains("<path"));  // the curves are drawn as vectors
+        QVERIFY(svg.contains("<polyline"));  // the curves are drawn as vectors
+        QVERIFY(QFile::permissions(base + QStringLiteral(".svg")) & QFileDevice::ReadOther);
 
         QVERIFY(form->export_spice(base + QStringLiteral(".cir")));
         const QByteArray netlist = contents(base + QStringLiteral(".cir"));

@@ -28,6 +28,9 @@ bool write_widget_svg(QWidget* widget, const QString& path, QString* error) {
         if (error) *error = QStringLiteral("writing failed (is the disk full?).");
         return false;
     }
+    // The temporary file is private; a saved image reads like any other file the user saves.
+    QFile::setPermissions(partial_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(partial_path).constData(),
                     QFile::encodeName(path).constData()) != 0) {
         if (error) *error = QStringLiteral("the file cannot be replaced.");
