@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "afpsn/graph.h"
+#include "afpsn/optimum_form.h"
 #include "afpsn/rc_table_form.h"
 #include "afpsn/response.h"
 #include "afpsn/response_form.h"
@@ -233,7 +234,7 @@ void AfpsnForm::open_rc_table() {
 }
 
 void AfpsnForm::add_response_entry() {
-    graph_->setToolTip(kResponseTooltip);
+    graph_->setToolTip(kResponseTooltip + QStringLiteral("; the optimum network for a band"));
     graph_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* entry = new QAction(kResponseEntry, graph_);
     graph_->addAction(entry);
@@ -244,6 +245,11 @@ void AfpsnForm::add_response_entry() {
                 .arg(design_.stage)
                 .arg(design_.f_cent);
         show_response(afpsn::network_from_design(design_), source);
+    });
+    auto* optimum = new QAction(kOptimumEntry, graph_);
+    graph_->addAction(optimum);
+    connect(optimum, &QAction::triggered, this, [this] {
+        show_optimum(afpsn::ClassicReference{design_.seido, design_.f_cent});
     });
 }
 
