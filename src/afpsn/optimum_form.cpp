@@ -349,7 +349,7 @@ void OptimumForm::show_classic_note() {
                                 .arg(text_of(classic_reference_.seido))
                                 .arg(classic_reference_.centre_hz);
     if (!view_.classic) {
-        classic_note_->setText(QStringLiteral("Dashed line missing: %1 cannot be designed; the "
+        classic_note_->setText(QStringLiteral("No dashed curve: %1 cannot be designed; the "
                                               "curve shows the optimum alone.")
                                    .arg(classic));
         return;

@@ -1,10 +1,12 @@
 // The optimum window's exports written to real files: what lands in them, and a folder that
 // cannot be written to. Behaviour seen by the user is in tests/scenarios/optimum_*.scn.
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "afpsn/optimum_form.h"
+#include "common/ui/flex_grid.h"
 #include "common/ui/window_names.h"
 #include "support/window_fixture.h"
 
@@ -54,6 +56,23 @@ class OptimumFormTest : public QObject {
         QVERIFY(netlist.contains(QStringLiteral("\nRIl3 ")));
         QVERIFY(!netlist.contains(QStringLiteral("\nRIu4 ")));
         QVERIFY(netlist.contains(QStringLiteral("\n.ac ")));
+        QVERIFY(messages_->take().empty());
+    }
+
+    // The table has a row per section and no leftovers of a larger design.
+    void tableFollowsTheSectionCount() {
+        OptimumForm* form = open();
+        auto* sections = form->findChild<QLineEdit*>(QStringLiteral("Sections"));
+        auto* poles = form->findChild<FlexGrid*>(QStringLiteral("Poles"));
+        QVERIFY(sections && poles);
+        for (const auto& [typed, rows] :
+             {std::pair{"5", 11}, std::pair{"2", 5}, std::pair{"20", 41}, std::pair{"1", 3}}) {
+            sections->setText(QString::fromLatin1(typed));
+            QTest::keyClick(sections, Qt::Key_Return);
+            QCOMPARE(poles->rowCount(), rows);
+            QCOMPARE(poles->cell_text(rows - 1, 1), QStringLiteral("lower"));
+            QCOMPARE(poles->cell_text(rows - 1, 0), QString::fromLatin1(typed));
+        }
         QVERIFY(messages_->take().empty());
     }
 
