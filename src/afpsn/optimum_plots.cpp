@@ -89,6 +89,9 @@ Plot optimum_suppression_plot(const OptimumView& view) {
 std::string worst_text(double db) {
     if (std::isnan(db)) return {};
     if (!(db > kWorstNoiseFloorDb)) return "below " + plain_text(kWorstNoiseFloorDb) + " dB";
+    // A network far off its band can pass the wrong sideband without bound (+inf at a phase
+    // error of 180 degrees); the pattern would print every digit.
+    if (!(db < kWorstCeilingDb)) return "above " + plain_text(kWorstCeilingDb) + " dB";
     return format(db, "###.00") + " dB";
 }
 

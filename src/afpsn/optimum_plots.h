@@ -38,7 +38,9 @@ Plot optimum_suppression_plot(const OptimumView& view);
 
 // Below this the worst suppression is double-precision noise, and may even be -inf.
 inline constexpr double kWorstNoiseFloorDb = -140;
-// "-63.74 dB" (two decimals, as the AF PSN graph prints), "below -140 dB" under the floor.
+inline constexpr double kWorstCeilingDb = 1000;
+// "-63.74 dB" (two decimals, as the AF PSN graph prints), "below -140 dB" under the floor,
+// "above 1000 dB" for a network that favours the wrong sideband that much.
 std::string worst_text(double db);
 // "3 sections per line reach 60 dB", "1 section per line reaches 20 dB", or "more than 20
 // sections per line would be needed".

@@ -26,6 +26,8 @@ TEST(OptimumTexts, WorstFigureHasTwoDecimalsAndNeverShowsTheNoiseFloor) {
     } cases[] = {
         {-63.7412, "-63.74 dB"}, {-87.004, "-87.00 dB"},    {-139.99, "-139.99 dB"},
         {-140, "below -140 dB"}, {-251.3, "below -140 dB"}, {-inf, "below -140 dB"},
+        {-0.001, ".00 dB"},      {12.5, "12.50 dB"},        {999.994, "999.99 dB"},
+        {1000, "above 1000 dB"}, {1e300, "above 1000 dB"},  {inf, "above 1000 dB"},
         {std::nan(""), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(worst_text(c.db), c.text) << c.db;
