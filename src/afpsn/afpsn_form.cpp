@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "afpsn/graph.h"
+#include "afpsn/optimum_form.h"
 #include "afpsn/rc_table_form.h"
 #include "afpsn/response.h"
 #include "afpsn/response_form.h"
@@ -133,7 +134,7 @@ void AfpsnForm::build_controls() {
     graph_ = new SheetView(this, QStringLiteral("Picture1"), kGraphBackground);
     graph_->place(480, 1200, 7695, 6375);
     graph_->sheet().set_font_size(afpsn::kGraphFontPoints);
-    add_response_entry();
+    add_right_click_entries();
 
     add_button(kReadFirstButton,
                [] { message_box(instructions_text(), QStringLiteral(" 操作説明")); });
@@ -232,12 +233,17 @@ void AfpsnForm::open_rc_table() {
     }
 }
 
-void AfpsnForm::add_response_entry() {
-    graph_->setToolTip(kResponseTooltip);
+void AfpsnForm::add_right_click_entries() {
+    graph_->setToolTip(kResponseTooltip + QStringLiteral("; the optimum network for a band"));
     graph_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* entry = new QAction(kResponseEntry, graph_);
     graph_->addAction(entry);
     connect(entry, &QAction::triggered, this, &AfpsnForm::open_response);
+    auto* optimum = new QAction(kOptimumEntry, graph_);
+    graph_->addAction(optimum);
+    connect(optimum, &QAction::triggered, this, [this] {
+        show_optimum(afpsn::ClassicReference{design_.seido, design_.f_cent});
+    });
 }
 
 void AfpsnForm::open_response() {

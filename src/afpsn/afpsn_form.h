@@ -47,8 +47,9 @@ class AfpsnForm : public ToolForm {
     void accept_stage_text();
     void accept_centre_text();
     void open_rc_table();
-    // The graph's right-click entry that opens the response window for this design.
-    void add_response_entry();
+    // The graph's right-click entries: the response window for this design, and the optimum
+    // window compared with a classic design of this class and centre.
+    void add_right_click_entries();
     void open_response();
 
     afpsn::Settings settings_;

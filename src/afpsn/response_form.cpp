@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "afpsn/optimum_form.h"
+#include "afpsn/response_export.h"
 #include "afpsn/spice_export.h"
 #include "afpsn/standard_values.h"
 #include "common/numbers.h"
@@ -31,7 +33,6 @@ namespace morvanex {
 namespace {
 
 const QString kTitle = QStringLiteral(" Response");
-const QString kExportTitle = QStringLiteral(" Export");
 
 const QString kBandRefused =
     QStringLiteral("The band must lie within 1 Hz to 1 MHz, its lower edge below its upper edge.");
@@ -59,21 +60,6 @@ QString db_text(double db) {
 
 QString hz_text(double hz) {
     return QStringLiteral("at %1 Hz").arg(hz, 0, 'f', 1);
-}
-
-QString write_failure_text(const QString& path, afpsn::WriteResult result) {
-    switch (result) {
-        case afpsn::WriteResult::CannotCreate:
-            return QStringLiteral("Could not write %1: the folder cannot be written to.").arg(path);
-        case afpsn::WriteResult::CannotWrite:
-            return QStringLiteral("Could not write %1: writing failed (is the disk full?).")
-                .arg(path);
-        case afpsn::WriteResult::CannotReplace:
-            return QStringLiteral("Could not write %1: the file cannot be replaced.").arg(path);
-        case afpsn::WriteResult::Ok:
-            break;
-    }
-    return {};
 }
 
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
@@ -269,6 +255,10 @@ QWidget* ResponseForm::build_export_row() {
     add(QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
         QStringLiteral("afpsn.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)"),
         &ResponseForm::export_spice);
+    QPushButton* optimum = button(row, QStringLiteral("OpenOptimum"), kOptimumEntry);
+    optimum->setToolTip(kOptimumTooltip);
+    h->addWidget(optimum);
+    connect(optimum, &QPushButton::clicked, this, [] { show_optimum(); });
     status_ = label(row, QStringLiteral("Status"), {});
     h->addWidget(status_, 1);
     export_row_ = row;
@@ -516,21 +506,13 @@ bool ResponseForm::export_svg(const QString& path) {
 }
 
 bool ResponseForm::export_csv(const QString& path) {
-    const afpsn::WriteResult result =
-        afpsn::write_file_atomically(path.toStdString(), afpsn::response_csv(view()));
-    if (result == afpsn::WriteResult::Ok) return true;
-    message_box(write_failure_text(path, result), kExportTitle);
-    return false;
+    return write_export(path, afpsn::response_csv(view()));
 }
 
 bool ResponseForm::export_spice(const QString& path) {
     if (!ideal_) return false;
     const afpsn::Network& network = shown_standard() ? standard_ : *ideal_;
-    const afpsn::WriteResult result =
-        afpsn::write_file_atomically(path.toStdString(), afpsn::spice_netlist(network));
-    if (result == afpsn::WriteResult::Ok) return true;
-    message_box(write_failure_text(path, result), kExportTitle);
-    return false;
+    return write_export(path, afpsn::spice_netlist(network));
 }
 
 void show_response(const afpsn::Network& network, const QString& source) {

@@ -2,6 +2,7 @@
 
 #include "activefilter/active_filter_form.h"
 #include "afpsn/afpsn_form.h"
+#include "afpsn/optimum_form.h"
 #include "afpsn/rc_table_form.h"
 #include "afpsn/response_form.h"
 #include "app/menu_form.h"
@@ -32,6 +33,7 @@ void register_program_windows() {
     windows.register_window(names::rc_lowpass_sample, make_rc_lowpass_sample_form);
     windows.register_window(names::rf_psn, [] { return new RfPsnForm(); });
     windows.register_window(names::response, [] { return new ResponseForm(); });
+    windows.register_window(names::optimum, [] { return new OptimumForm(); });
 }
 
 void start_program() {

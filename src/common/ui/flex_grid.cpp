@@ -20,8 +20,13 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name, int rows, int cols)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::StrongFocus);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
+    fill_rows(0);
+    connect(this, &QTableWidget::cellClicked, this, &FlexGrid::click_cell);
+}
+
+void FlexGrid::fill_rows(int first_row) {
+    for (int r = first_row; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
             auto* item = new QTableWidgetItem();
             item->setTextAlignment(Qt::AlignCenter);
             item->setFlags(Qt::ItemIsEnabled);
@@ -29,7 +34,13 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name, int rows, int cols)
             setItem(r, c, item);
         }
     }
-    connect(this, &QTableWidget::cellClicked, this, &FlexGrid::click_cell);
+}
+
+void FlexGrid::set_row_count(int rows) {
+    const int before = rowCount();
+    setRowCount(rows);
+    fill_rows(before);
+    if (row_ >= rows && rows > 1) set_current(1, col_);
 }
 
 bool FlexGrid::is_scrollable_cell(int row, int col) const {
@@ -53,8 +64,7 @@ Rgb FlexGrid::cell_background(int row, int col) const {
 }
 
 void FlexGrid::set_cell_background(int row, int col, Rgb color) {
-    if (QTableWidgetItem* cell = item(row, col))
-        cell->setBackground(to_qcolor(color));
+    if (QTableWidgetItem* cell = item(row, col)) cell->setBackground(to_qcolor(color));
 }
 
 void FlexGrid::reset_cell_background(int row, int col) {

@@ -14,6 +14,9 @@ class FlexGrid : public QTableWidget {
   public:
     FlexGrid(QWidget* parent, const QString& name, int rows, int cols);
 
+    // Rows added get empty cells; when the current row goes, the first row becomes current.
+    void set_row_count(int rows);
+
     QString cell_text(int row, int col) const;
     void set_cell_text(int row, int col, const QString& text);
 
@@ -37,6 +40,7 @@ class FlexGrid : public QTableWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void fill_rows(int first_row);
     bool is_scrollable_cell(int row, int col) const;
     int row_ = 1;
     int col_ = 1;

@@ -21,5 +21,6 @@ inline const QString chebyshev_lowpass_sample = QStringLiteral("Form12");
 inline const QString ssb_detector = QStringLiteral("Form13");
 // Windows of our own, beyond the designers: what a built AF PSN really does.
 inline const QString response = QStringLiteral("Response");
+inline const QString optimum = QStringLiteral("Optimum");
 
 }  // namespace morvanex::window_names

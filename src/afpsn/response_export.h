@@ -1,0 +1,16 @@
+// Writing the file of an export button in the AF PSN windows of our own: the whole file or
+// nothing, and a message saying why when it could not be written.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace morvanex {
+
+// The title of the messages about exports.
+inline const QString kExportTitle = QStringLiteral(" Export");
+
+// Writes `text` to `path`; false after a message told why nothing was written.
+bool write_export(const QString& path, const std::string& text);
+
+}  // namespace morvanex
