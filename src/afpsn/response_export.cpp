@@ -1,7 +1,12 @@
 #include "afpsn/response_export.h"
 
+#include <QImage>
+#include <QSaveFile>
+#include <QWidget>
+
 #include "afpsn/spice_export.h"
 #include "common/ui/message_service.h"
+#include "common/ui/svg_export.h"
 
 namespace morvanex {
 
@@ -28,6 +33,28 @@ bool write_export(const QString& path, const std::string& text) {
     const afpsn::WriteResult result = afpsn::write_file_atomically(path.toStdString(), text);
     if (result == afpsn::WriteResult::Ok) return true;
     message_box(write_failure_text(path, result), kExportTitle);
+    return false;
+}
+
+bool write_png_export(QWidget* widget, const QString& path) {
+    // QSaveFile writes beside the destination and renames only when all went well.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        message_box(write_failure_text(path, afpsn::WriteResult::CannotCreate), kExportTitle);
+        return false;
+    }
+    const QImage image = widget->grab().toImage();
+    if (!image.save(&file, "PNG") || !file.commit()) {
+        message_box(write_failure_text(path, afpsn::WriteResult::CannotWrite), kExportTitle);
+        return false;
+    }
+    return true;
+}
+
+bool write_svg_export(QWidget* widget, const QString& path) {
+    QString error;
+    if (write_widget_svg(widget, path, &error)) return true;
+    message_box(QStringLiteral("Could not write %1: %2").arg(path, error), kExportTitle);
     return false;
 }
 

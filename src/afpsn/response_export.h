@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+class QWidget;
+
 namespace morvanex {
 
 // The title of the messages about exports.
@@ -12,5 +14,8 @@ inline const QString kExportTitle = QStringLiteral(" Export");
 
 // Writes `text` to `path`; false after a message told why nothing was written.
 bool write_export(const QString& path, const std::string& text);
+// The image of `widget` as a PNG or SVG file, likewise.
+bool write_png_export(QWidget* widget, const QString& path);
+bool write_svg_export(QWidget* widget, const QString& path);
 
 }  // namespace morvanex

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +23,6 @@
 #include "common/ui/message_service.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
-#include "common/ui/svg_export.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 
@@ -482,27 +480,11 @@ void ResponseForm::choose_and_export(const QString& title, const QString& sugges
 }
 
 bool ResponseForm::export_png(const QString& path) {
-    // QSaveFile writes beside the destination and renames only when all went well.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        message_box(write_failure_text(path, afpsn::WriteResult::CannotCreate), kExportTitle);
-        return false;
-    }
-    const QImage image = plots_->grab().toImage();
-    if (!image.save(&file, "PNG") || !file.commit()) {
-        message_box(write_failure_text(path, afpsn::WriteResult::CannotWrite), kExportTitle);
-        return false;
-    }
-    return true;
+    return write_png_export(plots_, path);
 }
 
 bool ResponseForm::export_svg(const QString& path) {
-    QString error;
-    if (!write_widget_svg(plots_, path, &error)) {
-        message_box(QStringLiteral("Could not write %1: %2").arg(path, error), kExportTitle);
-        return false;
-    }
-    return true;
+    return write_svg_export(plots_, path);
 }
 
 bool ResponseForm::export_csv(const QString& path) {
