@@ -358,7 +358,7 @@ void ResponseForm::redraw() {
         histogram_plot_->show_plot(
             afpsn::histogram_plot(*tolerance_, tolerance_settings_.target_db));
     } else {
-        histogram_plot_->show_plot({});
+        show_no_histogram();
     }
 }
 
@@ -450,7 +450,13 @@ void ResponseForm::clear_tolerance() {
     yield_->setText(QStringLiteral("-"));
     yield_detail_->clear();
     progress_->setValue(0);
-    histogram_plot_->show_plot({});
+    show_no_histogram();
+}
+
+void ResponseForm::show_no_histogram() {
+    Plot empty;
+    empty.title = "Press Run for a histogram of the trials' worst suppression";
+    histogram_plot_->show_plot(std::move(empty));
 }
 
 void ResponseForm::set_running(bool running) {

@@ -63,6 +63,7 @@ class ResponseForm : public Form {
     void start_tolerance();
     void tolerance_finished(bool cancelled);
     void clear_tolerance();
+    void show_no_histogram();
     void set_running(bool running);
     void set_network_controls_enabled(bool enabled);
 

@@ -59,7 +59,11 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
             delete axis;
         }
         anchor_ = nullptr;
+        x_axis_ = nullptr;
+        y_axis_ = nullptr;
         c->setTitle(QString::fromStdString(plot.title));
+        // Nothing to show yet: the title alone says so, without empty axes.
+        if (plot.series.empty()) return;
         x_axis_ = make_x_axis(plot);
         y_axis_ = new QValueAxis();
         y_axis_->setTitleText(QString::fromStdString(plot.y_title));
