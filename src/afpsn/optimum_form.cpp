@@ -15,6 +15,7 @@
 #include "common/ui/file_dialog_service.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/message_service.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/window_names.h"
@@ -48,14 +49,6 @@ constexpr double kHighestResistance = 10000;
 
 enum Column { kSectionColumn, kLineColumn, kPoleColumn, kRColumn, kCColumn, kColumns };
 
-std::optional<double> number_in(const QLineEdit* box) {
-    return parse_number(box->text().trimmed().toStdString());
-}
-
-QString text_of(double value) {
-    return QString::fromStdString(plain_text(value));
-}
-
 QString qtext(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -84,31 +77,6 @@ bool edge_in_range(double hz) {
     return hz >= kLowestEdge && hz <= kHighestEdge;
 }
 
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
-    auto* b = new NumberBox(name, text, parent);
-    b->setToolTip(tip);
-    b->setMaximumWidth(80);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-void make_bold(QLabel* l) {
-    QFont bold = l->font();
-    bold.setBold(true);
-    l->setFont(bold);
-}
-
 }  // namespace
 
 OptimumForm::OptimumForm() : Form(window_names::optimum, QStringLiteral("Optimum AF PSN")) {
@@ -134,7 +102,7 @@ void OptimumForm::build_controls() {
 
     auto* plot_column = new QVBoxLayout();
     plot_ = new PlotPanel(this, QStringLiteral("SuppressionPlot"));
-    classic_note_ = label(this, QStringLiteral("ClassicNote"), {});
+    classic_note_ = named_label(this, QStringLiteral("ClassicNote"), {});
     classic_note_->setWordWrap(true);
     plot_column->addWidget(plot_, 1);
     plot_column->addWidget(classic_note_);
@@ -149,20 +117,21 @@ QWidget* OptimumForm::build_settings_row() {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     const QString design_tip = QStringLiteral("Press Enter or Design to design");
-    low_box_ = box(row, QStringLiteral("LowEdge"), text_of(settings_.band_low),
-                   QStringLiteral("Hz, 1 to 1000000; press Enter to design"));
-    high_box_ = box(row, QStringLiteral("HighEdge"), text_of(settings_.band_high),
-                    QStringLiteral("Hz, 1 to 1000000; press Enter to design"));
-    sections_box_ = box(row, QStringLiteral("Sections"), text_of(settings_.sections),
-                        QStringLiteral("Sections per line, 1 to 20; press Enter to design"));
-    target_box_ = box(row, QStringLiteral("Target"), text_of(settings_.target_db),
-                      QStringLiteral("dB, 10 to 150: the fewest sections that reach it"));
-    resistance_box_ = box(row, QStringLiteral("Resistance"), text_of(settings_.resistance_kohm),
-                          QStringLiteral("kΩ, every section's R; press Enter to design"));
+    low_box_ = number_box(row, QStringLiteral("LowEdge"), number_text(settings_.band_low),
+                          QStringLiteral("Hz, 1 to 1000000; press Enter to design"));
+    high_box_ = number_box(row, QStringLiteral("HighEdge"), number_text(settings_.band_high),
+                           QStringLiteral("Hz, 1 to 1000000; press Enter to design"));
+    sections_box_ = number_box(row, QStringLiteral("Sections"), number_text(settings_.sections),
+                               QStringLiteral("Sections per line, 1 to 20; press Enter to design"));
+    target_box_ = number_box(row, QStringLiteral("Target"), number_text(settings_.target_db),
+                             QStringLiteral("dB, 10 to 150: the fewest sections that reach it"));
+    resistance_box_ =
+        number_box(row, QStringLiteral("Resistance"), number_text(settings_.resistance_kohm),
+                   QStringLiteral("kΩ, every section's R; press Enter to design"));
     standard_box_ = new QCheckBox(QStringLiteral("Standard values (R to E96, C to E24)"), row);
     standard_box_->setObjectName(QStringLiteral("StandardValues"));
     standard_box_->setToolTip(QStringLiteral("Round every part to a value one can buy"));
-    QPushButton* design = button(row, QStringLiteral("Design"), QStringLiteral("Design"));
+    QPushButton* design = named_button(row, QStringLiteral("Design"), QStringLiteral("Design"));
     design->setToolTip(design_tip);
 
     const auto add = [&](const char* caption, QWidget* field, const char* unit) {
@@ -199,13 +168,11 @@ QWidget* OptimumForm::build_figures_row() {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(QStringLiteral("For the target:"), row));
-    sections_needed_ = label(row, QStringLiteral("SectionsNeeded"), {});
-    make_bold(sections_needed_);
+    sections_needed_ = named_label(row, QStringLiteral("SectionsNeeded"), {}, true);
     h->addWidget(sections_needed_);
     h->addSpacing(24);
     h->addWidget(new QLabel(QStringLiteral("Worst suppression of the design in the band:"), row));
-    worst_ = label(row, QStringLiteral("WorstSuppression"), {});
-    make_bold(worst_);
+    worst_ = named_label(row, QStringLiteral("WorstSuppression"), {}, true);
     h->addWidget(worst_);
     h->addStretch(1);
     return row;
@@ -217,7 +184,7 @@ QWidget* OptimumForm::build_export_row() {
     h->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](const QString& name, const QString& caption, const QString& suggested,
                          const QString& filter, bool (OptimumForm::*write)(const QString&)) {
-        QPushButton* b = button(row, name, caption);
+        QPushButton* b = named_button(row, name, caption);
         h->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, caption, suggested, filter, write] {
             choose_and_export(caption, suggested, filter, write);
@@ -229,7 +196,7 @@ QWidget* OptimumForm::build_export_row() {
     add(QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
         QStringLiteral("afpsn-optimum.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)"),
         &OptimumForm::export_spice);
-    status_ = label(row, QStringLiteral("Status"), {});
+    status_ = named_label(row, QStringLiteral("Status"), {});
     h->addWidget(status_, 1);
     return row;
 }
@@ -287,11 +254,11 @@ void OptimumForm::design_from_boxes() {
 }
 
 void OptimumForm::show_settings_texts() {
-    low_box_->setText(text_of(settings_.band_low));
-    high_box_->setText(text_of(settings_.band_high));
-    sections_box_->setText(text_of(settings_.sections));
-    target_box_->setText(text_of(settings_.target_db));
-    resistance_box_->setText(text_of(settings_.resistance_kohm));
+    low_box_->setText(number_text(settings_.band_low));
+    high_box_->setText(number_text(settings_.band_high));
+    sections_box_->setText(number_text(settings_.sections));
+    target_box_->setText(number_text(settings_.target_db));
+    resistance_box_->setText(number_text(settings_.resistance_kohm));
     // The box keeps the focus after Enter: selected, the next value typed replaces it, as
     // when the box is entered.
     for (QLineEdit* b : {low_box_, high_box_, sections_box_, target_box_, resistance_box_}) {
@@ -346,7 +313,7 @@ void OptimumForm::show_classic_note() {
                                 "the classic AF PSN of %1 sections per line, %2 dB "
                                 "class, centre %3 Hz")
                                 .arg(sections)
-                                .arg(text_of(classic_reference_.seido))
+                                .arg(number_text(classic_reference_.seido))
                                 .arg(classic_reference_.centre_hz);
     if (!view_.classic) {
         classic_note_->setText(QStringLiteral("No dashed curve: %1 cannot be designed; the "

@@ -34,9 +34,14 @@ void append_sections(std::string& csv, const char* line,
                      const std::vector<OptimumSection>& sections) {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const OptimumSection& s = sections[i];
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + string.
         csv += line;
-        csv += "," + std::to_string(i + 1) + "," + csv_number(s.pole_hz) + "," +
-               csv_number(s.r_kohm) + "," + csv_number(s.c_nf) + "\n";
+        for (const std::string& field : {std::to_string(i + 1), csv_number(s.pole_hz),
+                                         csv_number(s.r_kohm), csv_number(s.c_nf)}) {
+            csv += ',';
+            csv += field;
+        }
+        csv += '\n';
     }
 }
 
@@ -88,17 +93,20 @@ Plot optimum_suppression_plot(const OptimumView& view) {
 
 std::string worst_text(double db) {
     if (std::isnan(db)) return {};
-    if (!(db > kWorstNoiseFloorDb)) return "below " + plain_text(kWorstNoiseFloorDb) + " dB";
+    if (!(db > kWorstNoiseFloorDb))
+        return std::string("below ").append(plain_text(kWorstNoiseFloorDb)).append(" dB");
     // A network far off its band can pass the wrong sideband without bound (+inf at a phase
     // error of 180 degrees); the pattern would print every digit.
-    if (!(db < kWorstCeilingDb)) return "above " + plain_text(kWorstCeilingDb) + " dB";
+    if (!(db < kWorstCeilingDb))
+        return std::string("above ").append(plain_text(kWorstCeilingDb)).append(" dB");
     return format(db, "###.00") + " dB";
 }
 
 std::string sections_needed_text(const SectionSearch& search, double target_db) {
     if (!search.reached) {
-        return "more than " + std::to_string(kMaxOptimumSections) +
-               " sections per line would be needed";
+        return std::string("more than ")
+            .append(std::to_string(kMaxOptimumSections))
+            .append(" sections per line would be needed");
     }
     const std::string count = std::to_string(search.sections);
     const std::string target = plain_text(target_db) + " dB";
@@ -127,9 +135,12 @@ std::string optimum_csv(const OptimumDesign& design, const OptimumView& view) {
     csv += "\n";
     for (std::size_t i = 0; i < view.optimum.points.size(); ++i) {
         const ResponsePoint& p = view.optimum.points[i];
-        csv += csv_number(p.frequency) + "," + csv_number(p.suppression_db);
+        csv += csv_number(p.frequency);
+        csv += ',';
+        csv += csv_number(p.suppression_db);
         if (view.classic && i < view.classic->points.size()) {
-            csv += "," + csv_number(view.classic->points[i].suppression_db);
+            csv += ',';
+            csv += csv_number(view.classic->points[i].suppression_db);
         }
         csv += "\n";
     }

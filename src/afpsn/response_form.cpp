@@ -21,6 +21,7 @@
 #include "common/ui/background_run.h"
 #include "common/ui/file_dialog_service.h"
 #include "common/ui/message_service.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/window_names.h"
@@ -44,39 +45,12 @@ const QString kSeedRefused =
     QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615.");
 const QString kTargetRefused = QStringLiteral("The target must be a number of dB, such as 40.");
 
-std::optional<double> number_in(const QLineEdit* box) {
-    return parse_number(box->text().trimmed().toStdString());
-}
-
-QString text_of(double value) {
-    return QString::fromStdString(plain_text(value));
-}
-
 QString db_text(double db) {
     return QString::fromStdString(format(db, "###.00")) + QStringLiteral(" dB");
 }
 
 QString hz_text(double hz) {
     return QStringLiteral("at %1 Hz").arg(hz, 0, 'f', 1);
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
-    auto* b = new NumberBox(name, text, parent);
-    b->setToolTip(tip);
-    b->setMaximumWidth(90);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 }  // namespace
@@ -97,7 +71,7 @@ ResponseForm::~ResponseForm() = default;
 
 void ResponseForm::build_controls() {
     auto* layout = new QVBoxLayout(this);
-    source_ = label(this, QStringLiteral("Source"), {});
+    source_ = named_label(this, QStringLiteral("Source"), {});
     layout->addWidget(source_);
     layout->addWidget(build_band_row());
 
@@ -109,7 +83,7 @@ void ResponseForm::build_controls() {
     suppression_plot_ = new PlotPanel(plots_, QStringLiteral("SuppressionPlot"));
     plot_column->addWidget(phase_plot_);
     plot_column->addWidget(suppression_plot_);
-    no_network_ = label(this, QStringLiteral("NoNetwork"), {});
+    no_network_ = named_label(this, QStringLiteral("NoNetwork"), {});
     no_network_->setWordWrap(true);
     no_network_->setAlignment(Qt::AlignCenter);
     no_network_->hide();
@@ -118,8 +92,9 @@ void ResponseForm::build_controls() {
     middle->addWidget(build_tolerance_panel(), 2);
     layout->addLayout(middle, 1);
 
-    readout_ = label(this, QStringLiteral("Readout"),
-                     QStringLiteral("Move the pointer over a plot to read the figures there."));
+    readout_ =
+        named_label(this, QStringLiteral("Readout"),
+                    QStringLiteral("Move the pointer over a plot to read the figures there."));
     layout->addWidget(readout_);
     layout->addWidget(build_export_row());
     for (PlotPanel* plot : {phase_plot_, suppression_plot_}) {
@@ -132,8 +107,8 @@ QWidget* ResponseForm::build_band_row() {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     const QString tip = QStringLiteral("Hz, 1 to 1000000; press Enter to apply");
-    band_low_box_ = box(row, QStringLiteral("BandLow"), text_of(band_low_), tip);
-    band_high_box_ = box(row, QStringLiteral("BandHigh"), text_of(band_high_), tip);
+    band_low_box_ = number_box(row, QStringLiteral("BandLow"), number_text(band_low_), tip);
+    band_high_box_ = number_box(row, QStringLiteral("BandHigh"), number_text(band_high_), tip);
     h->addWidget(new QLabel(QStringLiteral("Band"), row));
     h->addWidget(band_low_box_);
     h->addWidget(new QLabel(QStringLiteral("to"), row));
@@ -141,11 +116,8 @@ QWidget* ResponseForm::build_band_row() {
     h->addWidget(new QLabel(QStringLiteral("Hz"), row));
     h->addSpacing(24);
     h->addWidget(new QLabel(QStringLiteral("Worst suppression in the band:"), row));
-    worst_ = label(row, QStringLiteral("WorstSuppression"), {});
-    QFont bold = worst_->font();
-    bold.setBold(true);
-    worst_->setFont(bold);
-    worst_frequency_ = label(row, QStringLiteral("WorstFrequency"), {});
+    worst_ = named_label(row, QStringLiteral("WorstSuppression"), {}, true);
+    worst_frequency_ = named_label(row, QStringLiteral("WorstFrequency"), {});
     h->addWidget(worst_);
     h->addWidget(worst_frequency_);
     h->addSpacing(24);
@@ -153,7 +125,7 @@ QWidget* ResponseForm::build_band_row() {
     standard_box_->setObjectName(QStringLiteral("StandardValues"));
     standard_box_->setToolTip(
         QStringLiteral("Show the network with every part rounded to a value one can buy"));
-    standard_worst_ = label(row, QStringLiteral("StandardWorst"), {});
+    standard_worst_ = named_label(row, QStringLiteral("StandardWorst"), {});
     h->addWidget(standard_box_);
     h->addWidget(standard_worst_);
     h->addStretch(1);
@@ -169,16 +141,18 @@ QWidget* ResponseForm::build_tolerance_panel() {
     auto* v = new QVBoxLayout(frame);
     auto* grid = new QGridLayout();
     const QString run_tip = QStringLiteral("Press Enter or Run to start");
-    resistor_box_ = box(frame, QStringLiteral("ResistorTolerance"), QStringLiteral("1"), run_tip);
-    capacitor_box_ = box(frame, QStringLiteral("CapacitorTolerance"), QStringLiteral("2"), run_tip);
+    resistor_box_ =
+        number_box(frame, QStringLiteral("ResistorTolerance"), QStringLiteral("1"), run_tip);
+    capacitor_box_ =
+        number_box(frame, QStringLiteral("CapacitorTolerance"), QStringLiteral("2"), run_tip);
     spread_box_ = new QComboBox(frame);
     spread_box_->setObjectName(QStringLiteral("Spread"));
     spread_box_->addItems({QStringLiteral("Uniform"), QStringLiteral("Gaussian")});
     spread_box_->setToolTip(QStringLiteral("Gaussian: the tolerance is three standard deviations"));
-    trials_box_ = box(frame, QStringLiteral("Trials"), QStringLiteral("10000"), run_tip);
-    seed_box_ = box(frame, QStringLiteral("Seed"), QStringLiteral("1"),
-                    QStringLiteral("The same seed gives the same result"));
-    target_box_ = box(frame, QStringLiteral("Target"), QStringLiteral("40"), run_tip);
+    trials_box_ = number_box(frame, QStringLiteral("Trials"), QStringLiteral("10000"), run_tip);
+    seed_box_ = number_box(frame, QStringLiteral("Seed"), QStringLiteral("1"),
+                           QStringLiteral("The same seed gives the same result"));
+    target_box_ = number_box(frame, QStringLiteral("Target"), QStringLiteral("40"), run_tip);
     const struct {
         const char* caption;
         QWidget* field;
@@ -199,8 +173,9 @@ QWidget* ResponseForm::build_tolerance_panel() {
     grid->setColumnStretch(3, 1);
     v->addLayout(grid);
     auto* buttons = new QHBoxLayout();
-    run_button_ = button(frame, QStringLiteral("RunTolerance"), QStringLiteral("Run"));
-    cancel_button_ = button(frame, QStringLiteral("CancelTolerance"), QStringLiteral("Cancel"));
+    run_button_ = named_button(frame, QStringLiteral("RunTolerance"), QStringLiteral("Run"));
+    cancel_button_ =
+        named_button(frame, QStringLiteral("CancelTolerance"), QStringLiteral("Cancel"));
     cancel_button_->setEnabled(false);
     progress_ = new QProgressBar(frame);
     progress_->setObjectName(QStringLiteral("Progress"));
@@ -211,11 +186,8 @@ QWidget* ResponseForm::build_tolerance_panel() {
     v->addLayout(buttons);
     auto* yield_row = new QHBoxLayout();
     yield_row->addWidget(new QLabel(QStringLiteral("Yield:"), frame));
-    yield_ = label(frame, QStringLiteral("Yield"), QStringLiteral("-"));
-    QFont bold = yield_->font();
-    bold.setBold(true);
-    yield_->setFont(bold);
-    yield_detail_ = label(frame, QStringLiteral("YieldDetail"), {});
+    yield_ = named_label(frame, QStringLiteral("Yield"), QStringLiteral("-"), true);
+    yield_detail_ = named_label(frame, QStringLiteral("YieldDetail"), {});
     yield_row->addWidget(yield_);
     yield_row->addWidget(yield_detail_, 1);
     v->addLayout(yield_row);
@@ -236,7 +208,7 @@ QWidget* ResponseForm::build_export_row() {
     const QString image_filter = QStringLiteral("PNG images (*.png)");
     auto add = [&](const QString& name, const QString& caption, const QString& suggested,
                    const QString& filter, bool (ResponseForm::*write)(const QString&)) {
-        QPushButton* b = button(row, name, caption);
+        QPushButton* b = named_button(row, name, caption);
         h->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, caption, suggested, filter, write] {
             choose_and_export(caption, suggested, filter, write);
@@ -253,11 +225,11 @@ QWidget* ResponseForm::build_export_row() {
     add(QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
         QStringLiteral("afpsn.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)"),
         &ResponseForm::export_spice);
-    QPushButton* optimum = button(row, QStringLiteral("OpenOptimum"), kOptimumEntry);
+    QPushButton* optimum = named_button(row, QStringLiteral("OpenOptimum"), kOptimumEntry);
     optimum->setToolTip(kOptimumTooltip);
     h->addWidget(optimum);
     connect(optimum, &QPushButton::clicked, this, [] { show_optimum(); });
-    status_ = label(row, QStringLiteral("Status"), {});
+    status_ = named_label(row, QStringLiteral("Status"), {});
     h->addWidget(status_, 1);
     export_row_ = row;
     return row;
@@ -321,8 +293,8 @@ void ResponseForm::select_for_retyping(QLineEdit* box) {
 }
 
 void ResponseForm::show_band_texts() {
-    band_low_box_->setText(text_of(band_low_));
-    band_high_box_->setText(text_of(band_high_));
+    band_low_box_->setText(number_text(band_low_));
+    band_high_box_->setText(number_text(band_high_));
 }
 
 void ResponseForm::recompute() {
@@ -441,7 +413,7 @@ void ResponseForm::tolerance_finished(bool cancelled) {
     yield_detail_->setText(QStringLiteral("%1 of %2 trials reach %3 dB")
                                .arg(passed)
                                .arg(trials)
-                               .arg(text_of(tolerance_settings_.target_db)));
+                               .arg(number_text(tolerance_settings_.target_db)));
     redraw();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
 namespace morvanex {
 
@@ -15,5 +16,15 @@ class NumberBox : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* event) override;
 };
+
+// A box of `max_width` pixels at most, with its tooltip.
+NumberBox* number_box(QWidget* parent, const QString& name, const QString& text,
+                      const QString& tooltip, int max_width = 90);
+
+// The number in a box, read as the program reads numbers ("." as the point, blanks around it
+// ignored); none for any other text.
+std::optional<double> number_in(const QLineEdit* box);
+// A number as a box shows it: the shortest plain decimal text.
+QString number_text(double value);
 
 }  // namespace morvanex
