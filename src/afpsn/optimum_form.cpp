@@ -12,7 +12,6 @@
 #include "afpsn/response_export.h"
 #include "afpsn/spice_export.h"
 #include "common/numbers.h"
-#include "common/ui/file_dialog_service.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/message_service.h"
 #include "common/ui/named_controls.h"
@@ -182,21 +181,18 @@ QWidget* OptimumForm::build_export_row() {
     auto* row = new QWidget(this);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const QString& name, const QString& caption, const QString& suggested,
-                         const QString& filter, bool (OptimumForm::*write)(const QString&)) {
-        QPushButton* b = named_button(row, name, caption);
-        h->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, caption, suggested, filter, write] {
-            choose_and_export(caption, suggested, filter, write);
-        });
-    };
-    add(QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
-        QStringLiteral("afpsn-optimum.csv"), QStringLiteral("CSV files (*.csv)"),
-        &OptimumForm::export_csv);
-    add(QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
-        QStringLiteral("afpsn-optimum.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)"),
-        &OptimumForm::export_spice);
     status_ = named_label(row, QStringLiteral("Status"), {});
+    const auto add = [&](const ExportButtonSpec& spec, bool (OptimumForm::*write)(const QString&)) {
+        h->addWidget(export_button(row, spec, status_, [this, write](const QString& path) {
+            return (this->*write)(path);
+        }));
+    };
+    add({QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
+         QStringLiteral("afpsn-optimum.csv"), QStringLiteral("CSV files (*.csv)")},
+        &OptimumForm::export_csv);
+    add({QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
+         QStringLiteral("afpsn-optimum.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)")},
+        &OptimumForm::export_spice);
     h->addWidget(status_, 1);
     return row;
 }
@@ -324,15 +320,6 @@ void OptimumForm::show_classic_note() {
     classic_note_->setText(
         QStringLiteral("Dashed: %1, worst in the band %2.")
             .arg(classic, qtext(afpsn::worst_text(view_.classic->worst.suppression_db))));
-}
-
-void OptimumForm::choose_and_export(const QString& title, const QString& suggested,
-                                    const QString& filter,
-                                    bool (OptimumForm::*write)(const QString&)) {
-    const QString path =
-        WindowServices::get().file_dialogs().save_path(this, title, suggested, filter);
-    if (path.isEmpty()) return;
-    if ((this->*write)(path)) status_->setText(QStringLiteral("Saved ") + path);
 }
 
 bool OptimumForm::export_csv(const QString& path) {

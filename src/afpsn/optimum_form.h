@@ -49,9 +49,6 @@ class OptimumForm : public Form {
     void show_poles();
     void show_classic_note();
 
-    void choose_and_export(const QString& title, const QString& suggested, const QString& filter,
-                           bool (OptimumForm::*write)(const QString&));
-
     afpsn::OptimumSettings settings_;
     afpsn::ClassicReference classic_reference_;
     afpsn::OptimumDesign design_;

@@ -1,12 +1,17 @@
 #include "afpsn/response_export.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QWidget>
 
 #include "afpsn/spice_export.h"
+#include "common/ui/file_dialog_service.h"
 #include "common/ui/message_service.h"
+#include "common/ui/named_controls.h"
 #include "common/ui/svg_export.h"
+#include "common/ui/window_services.h"
 
 namespace morvanex {
 
@@ -56,6 +61,18 @@ bool write_svg_export(QWidget* widget, const QString& path) {
     if (write_widget_svg(widget, path, &error)) return true;
     message_box(QStringLiteral("Could not write %1: %2").arg(path, error), kExportTitle);
     return false;
+}
+
+QPushButton* export_button(QWidget* parent, const ExportButtonSpec& spec, QLabel* status,
+                           std::function<bool(const QString&)> write) {
+    QPushButton* button = named_button(parent, spec.name, spec.caption);
+    QObject::connect(button, &QPushButton::clicked, parent, [=] {
+        const QString path = WindowServices::get().file_dialogs().save_path(
+            parent->window(), spec.caption, spec.suggested, spec.filter);
+        if (path.isEmpty()) return;
+        if (write(path)) status->setText(QStringLiteral("Saved ") + path);
+    });
+    return button;
 }
 
 }  // namespace morvanex

@@ -19,7 +19,6 @@
 #include "afpsn/standard_values.h"
 #include "common/numbers.h"
 #include "common/ui/background_run.h"
-#include "common/ui/file_dialog_service.h"
 #include "common/ui/message_service.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/number_box.h"
@@ -129,8 +128,9 @@ QWidget* ResponseForm::build_band_row() {
     h->addWidget(standard_box_);
     h->addWidget(standard_worst_);
     h->addStretch(1);
-    connect(band_low_box_, &QLineEdit::returnPressed, this, &ResponseForm::apply_band);
-    connect(band_high_box_, &QLineEdit::returnPressed, this, &ResponseForm::apply_band);
+    for (QLineEdit* box : {band_low_box_, band_high_box_}) {
+        connect(box, &QLineEdit::returnPressed, this, [this, box] { apply_band(box); });
+    }
     connect(standard_box_, &QCheckBox::toggled, this, &ResponseForm::redraw);
     return row;
 }
@@ -205,31 +205,30 @@ QWidget* ResponseForm::build_export_row() {
     auto* row = new QWidget(this);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    const QString image_filter = QStringLiteral("PNG images (*.png)");
-    auto add = [&](const QString& name, const QString& caption, const QString& suggested,
-                   const QString& filter, bool (ResponseForm::*write)(const QString&)) {
-        QPushButton* b = named_button(row, name, caption);
-        h->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, caption, suggested, filter, write] {
-            choose_and_export(caption, suggested, filter, write);
-        });
+    status_ = named_label(row, QStringLiteral("Status"), {});
+    const auto add = [&](const ExportButtonSpec& spec,
+                         bool (ResponseForm::*write)(const QString&)) {
+        // Nothing to export before a network is shown (the row is disabled then too).
+        h->addWidget(export_button(row, spec, status_, [this, write](const QString& path) {
+            return ideal_ && (this->*write)(path);
+        }));
     };
-    add(QStringLiteral("ExportPng"), QStringLiteral("Export PNG..."),
-        QStringLiteral("afpsn-response.png"), image_filter, &ResponseForm::export_png);
-    add(QStringLiteral("ExportSvg"), QStringLiteral("Export SVG..."),
-        QStringLiteral("afpsn-response.svg"), QStringLiteral("SVG images (*.svg)"),
+    add({QStringLiteral("ExportPng"), QStringLiteral("Export PNG..."),
+         QStringLiteral("afpsn-response.png"), QStringLiteral("PNG images (*.png)")},
+        &ResponseForm::export_png);
+    add({QStringLiteral("ExportSvg"), QStringLiteral("Export SVG..."),
+         QStringLiteral("afpsn-response.svg"), QStringLiteral("SVG images (*.svg)")},
         &ResponseForm::export_svg);
-    add(QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
-        QStringLiteral("afpsn-response.csv"), QStringLiteral("CSV files (*.csv)"),
+    add({QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
+         QStringLiteral("afpsn-response.csv"), QStringLiteral("CSV files (*.csv)")},
         &ResponseForm::export_csv);
-    add(QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
-        QStringLiteral("afpsn.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)"),
+    add({QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
+         QStringLiteral("afpsn.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)")},
         &ResponseForm::export_spice);
     QPushButton* optimum = named_button(row, QStringLiteral("OpenOptimum"), kOptimumEntry);
     optimum->setToolTip(kOptimumTooltip);
     h->addWidget(optimum);
     connect(optimum, &QPushButton::clicked, this, [] { show_optimum(); });
-    status_ = named_label(row, QStringLiteral("Status"), {});
     h->addWidget(status_, 1);
     export_row_ = row;
     return row;
@@ -265,7 +264,7 @@ bool ResponseForm::is_working() const {
     return run_->running();
 }
 
-void ResponseForm::apply_band() {
+void ResponseForm::apply_band(QLineEdit* entered) {
     const std::optional<double> low = number_in(band_low_box_);
     const std::optional<double> high = number_in(band_high_box_);
     afpsn::ToleranceSettings band;
@@ -274,7 +273,7 @@ void ResponseForm::apply_band() {
     if (band.check() == afpsn::ToleranceSettings::Refusal::Band) {
         message_box(kBandRefused, kTitle);
         show_band_texts();
-        select_for_retyping(sender() == band_high_box_ ? band_high_box_ : band_low_box_);
+        select_for_retyping(entered);
         return;
     }
     if (*low == band_low_ && *high == band_high_) return;
@@ -445,16 +444,6 @@ void ResponseForm::set_network_controls_enabled(bool enabled) {
           static_cast<QWidget*>(band_low_box_), static_cast<QWidget*>(band_high_box_)}) {
         w->setEnabled(enabled);
     }
-}
-
-void ResponseForm::choose_and_export(const QString& title, const QString& suggested,
-                                     const QString& filter,
-                                     bool (ResponseForm::*write)(const QString&)) {
-    if (!ideal_) return;
-    const QString path =
-        WindowServices::get().file_dialogs().save_path(this, title, suggested, filter);
-    if (path.isEmpty()) return;
-    if ((this->*write)(path)) status_->setText(QStringLiteral("Saved ") + path);
 }
 
 bool ResponseForm::export_png(const QString& path) {

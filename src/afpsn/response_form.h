@@ -51,7 +51,8 @@ class ResponseForm : public Form {
     QWidget* build_tolerance_panel();
     QWidget* build_export_row();
 
-    void apply_band();
+    // Enter in a band box: `entered` keeps the focus when the band is refused.
+    void apply_band(QLineEdit* entered);
     void show_band_texts();
     void select_for_retyping(QLineEdit* box);
     void recompute();
@@ -67,8 +68,6 @@ class ResponseForm : public Form {
     void set_running(bool running);
     void set_network_controls_enabled(bool enabled);
 
-    void choose_and_export(const QString& title, const QString& suggested, const QString& filter,
-                           bool (ResponseForm::*write)(const QString&));
     // The network the exports and the read-out use for the standard values, when shown.
     const afpsn::Network* shown_standard() const;
 

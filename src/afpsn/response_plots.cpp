@@ -90,6 +90,18 @@ PlotRange shown_range(const ResponseView& view) {
     return {view.frequencies.front(), view.frequencies.back()};
 }
 
+// A plot against frequency on a log scale over the frequencies shown, the band shaded.
+Plot frequency_plot(const ResponseView& view, std::string title, std::string y_title) {
+    Plot plot;
+    plot.title = std::move(title);
+    plot.x_title = "Frequency (Hz)";
+    plot.y_title = std::move(y_title);
+    plot.log_x = true;
+    plot.x_range = shown_range(view);
+    plot.band = PlotRange{view.band_low, view.band_high};
+    return plot;
+}
+
 std::string number(double value, const char* format_text) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format_text, value);
@@ -110,13 +122,7 @@ NetworkResponse network_response(const Network& network, const std::vector<doubl
 }
 
 Plot phase_plot(const ResponseView& view) {
-    Plot plot;
-    plot.title = "Phase difference";
-    plot.x_title = "Frequency (Hz)";
-    plot.y_title = "Phase difference (degrees)";
-    plot.log_x = true;
-    plot.x_range = shown_range(view);
-    plot.band = PlotRange{view.band_low, view.band_high};
+    Plot plot = frequency_plot(view, "Phase difference", "Phase difference (degrees)");
     // The scale follows the error inside the band; outside it the curves leave the plot.
     double deviation = 0;
     const auto widen = [&](const NetworkResponse& r) {
@@ -143,13 +149,7 @@ Plot phase_plot(const ResponseView& view) {
 }
 
 Plot suppression_plot(const ResponseView& view) {
-    Plot plot;
-    plot.title = "Opposite-sideband suppression";
-    plot.x_title = "Frequency (Hz)";
-    plot.y_title = "Suppression (dB)";
-    plot.log_x = true;
-    plot.x_range = shown_range(view);
-    plot.band = PlotRange{view.band_low, view.band_high};
+    Plot plot = frequency_plot(view, "Opposite-sideband suppression", "Suppression (dB)");
     // Down to 30 dB below the best network's worst in the band: its ripple shows, its deep
     // notches are cut; the trial curves and rounded parts lie above it.
     double worst = view.ideal.worst.suppression_db;

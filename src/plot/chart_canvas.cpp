@@ -8,6 +8,7 @@
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <optional>
 #include <type_traits>
 
 #include "common/ui/plot_canvas.h"
@@ -77,14 +78,6 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         for (const morvanex::PlotMarker& m : plot.markers) add_marker(plot, m);
     }
 
-    std::optional<PlotPoint> value_at(QPoint position) const override {
-        if (!anchor_) return std::nullopt;
-        const QPointF at = chart()->mapFromScene(mapToScene(position));
-        if (!chart()->plotArea().contains(at)) return std::nullopt;
-        const QPointF value = chart()->mapToValue(at, anchor_);
-        return PlotPoint{value.x(), value.y()};
-    }
-
     void set_hover_handler(std::function<void(PlotPoint)> handler) override {
         hover_ = std::move(handler);
     }
@@ -97,6 +90,15 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
     }
 
   private:
+    // The plot's coordinates under a point of the view; none outside the plot area.
+    std::optional<PlotPoint> value_at(QPoint position) const {
+        if (!anchor_) return std::nullopt;
+        const QPointF at = chart()->mapFromScene(mapToScene(position));
+        if (!chart()->plotArea().contains(at)) return std::nullopt;
+        const QPointF value = chart()->mapToValue(at, anchor_);
+        return PlotPoint{value.x(), value.y()};
+    }
+
     static QAbstractAxis* make_x_axis(const Plot& plot) {
         QAbstractAxis* axis = nullptr;
         if (plot.log_x) {

@@ -21,18 +21,8 @@
 #include "support/window_fixture.h"
 
 using namespace morvanex;
+using morvanex::testing::control;
 using morvanex::testing::settle;
-
-namespace {
-
-template <class T>
-T* control(QWidget* form, const char* name) {
-    T* found = form->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no control %s", name);
-    return found;
-}
-
-}  // namespace
 
 class AfpsnFormTest : public QObject {
     Q_OBJECT

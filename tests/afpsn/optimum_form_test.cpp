@@ -15,9 +15,7 @@ using namespace morvanex;
 namespace {
 
 QString contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(testing::file_contents(path));
 }
 
 }  // namespace

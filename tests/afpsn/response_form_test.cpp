@@ -22,21 +22,10 @@
 #include "support/window_fixture.h"
 
 using namespace morvanex;
+using morvanex::testing::control;
 using morvanex::testing::settle;
 
 namespace {
-
-template <class T>
-T* control(QWidget* form, const char* name) {
-    T* found = form->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no control %s", name);
-    return found;
-}
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void wait_until_idle(const Form* form) {
     QTRY_VERIFY_WITH_TIMEOUT(!form->is_working(), 120000);
@@ -75,7 +64,8 @@ class ResponseFormTest : public QObject {
         // Through the buttons, as the user saves: the dialog's answer is where it goes.
         dialogs_->queue(base + QStringLiteral(".csv"));
         control<QPushButton>(form, "ExportCsv")->click();
-        const QList<QByteArray> rows = contents(base + QStringLiteral(".csv")).split('\n');
+        const QList<QByteArray> rows =
+            testing::file_contents(base + QStringLiteral(".csv")).split('\n');
         QVERIFY(rows.first().startsWith("frequency_hz,upper_phase_deg,lower_phase_deg,"));
         QCOMPARE(rows.size(), 402);  // header, 400 frequencies, the final newline
         QVERIFY(rows[1].startsWith("100,"));
@@ -88,14 +78,14 @@ class ResponseFormTest : public QObject {
         QVERIFY(png.width() > 300 && png.height() > 300);
 
         QVERIFY(form->export_svg(base + QStringLiteral(".svg")));
-        const QByteArray svg = contents(base + QStringLiteral(".svg"));
+        const QByteArray svg = testing::file_contents(base + QStringLiteral(".svg"));
         QVERIFY(svg.contains("<svg"));
         QVERIFY(svg.contains("</svg>"));
         QVERIFY(svg.contains("<polyline"));  // the curves are drawn as vectors
         QVERIFY(QFile::permissions(base + QStringLiteral(".svg")) & QFileDevice::ReadOther);
 
         QVERIFY(form->export_spice(base + QStringLiteral(".cir")));
-        const QByteArray netlist = contents(base + QStringLiteral(".cir"));
+        const QByteArray netlist = testing::file_contents(base + QStringLiteral(".cir"));
         QVERIFY(netlist.contains(".ac dec 100 10 "));
         QVERIFY(netlist.contains("\n.end"));
         QVERIFY(messages_->shown().empty());

@@ -2,8 +2,11 @@
 // printing recorded instead of shown, and the event loop run until the windows are quiet.
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 #include "app/app_windows.h"
@@ -27,6 +30,20 @@ template <class T>
 T* control(const QString& window, const QString& name) {
     Form* form = WindowServices::get().find(window);
     return form ? form->findChild<T*>(name) : nullptr;
+}
+
+// A control of a window the test holds; the test stops at once when it is missing.
+template <class T>
+T* control(QWidget* form, const char* name) {
+    T* found = form->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+}
+
+// What a file holds (empty when it cannot be read): what an export wrote.
+inline QByteArray file_contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct StartedProgram {

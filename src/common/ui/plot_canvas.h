@@ -3,10 +3,8 @@
 // (see common/ui/module_loader.h). The program talks to it through this interface only.
 #pragma once
 
-#include <QPoint>
 #include <QString>
 #include <functional>
-#include <optional>
 
 #include "common/plot.h"
 
@@ -20,8 +18,6 @@ class PlotCanvas {
     // The chart's widget; it owns this canvas (deleting the widget deletes the canvas).
     virtual QWidget* widget() = 0;
     virtual void show_plot(const Plot& plot) = 0;
-    // The plot's coordinates under a point of the widget; none outside the plot area.
-    virtual std::optional<PlotPoint> value_at(QPoint position) const = 0;
     // Called with the plot's coordinates as the pointer moves over the plot area.
     virtual void set_hover_handler(std::function<void(PlotPoint)> handler) = 0;
 };
