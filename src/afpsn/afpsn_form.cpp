@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "afpsn/graph.h"
+#include "afpsn/messages.h"
 #include "afpsn/network/response.h"
 #include "afpsn/optimum/optimum_form.h"
 #include "afpsn/rc_table_form.h"
@@ -24,23 +25,6 @@ namespace {
 // The graph reads best on white: the grid, the blue 90-degree line and the red annotation
 // all keep their contrast.
 const Rgb kGraphBackground = palette::white;
-
-const QString kCentreTitle = QStringLiteral(" Morvanex Ver 3.3");
-
-QString stages_refused_text() {
-    return QStringLiteral("段数の指定が間違っているか、 ENTER キーを押すのを忘れています。");
-}
-QString centre_refused_text() {
-    return QStringLiteral("中心周波数の入力が規定外であるか、 Enter key の押し忘れです。");
-}
-// Our own: a centre text that is no number, or beyond the 16-bit range, cannot be stored.
-QString centre_not_a_number_text() {
-    return QStringLiteral("中心周波数は 100～1000 の数値を入力してください。");
-}
-// Our own: the balancing search failed (no valid setting does this); nothing is drawn.
-QString design_failed_text() {
-    return QStringLiteral("この設定では設計計算が収束しませんでした。");
-}
 
 QString instructions_text() {
     const QStringList paragraphs{
@@ -181,7 +165,7 @@ void AfpsnForm::accept_centre_text() {
         // No number, or none that fits the 16-bit setting: the previous centre stays, and
         // the mark stays off so the box does not look accepted.
         centre_box_->ok_mark()->hide();
-        message_box(centre_not_a_number_text(), kCentreTitle);
+        message_box(afpsn::centre_not_a_number_message());
         return;
     }
     settings_.f_cent = *centre;
@@ -199,10 +183,9 @@ void AfpsnForm::design_and_draw(bool checked) {
         case afpsn::Settings::Refusal::None:
             break;
         case afpsn::Settings::Refusal::Stages:
-            if (checked) message_box(stages_refused_text(), QStringLiteral(" Are you OK ?"));
-            return;  // an activation keeps the graph it has
         case afpsn::Settings::Refusal::Centre:
-            if (checked) message_box(centre_refused_text(), kCentreTitle);
+            // An activation keeps the graph it has.
+            if (checked) message_box(afpsn::run_refusal_message(settings_.check()));
             return;
     }
 
@@ -221,7 +204,7 @@ void AfpsnForm::design_and_draw(bool checked) {
             failed = true;
         }
     });
-    if (failed) message_box(design_failed_text(), kCentreTitle);
+    if (failed) message_box(afpsn::design_failed_message());
 }
 
 void AfpsnForm::open_rc_table() {

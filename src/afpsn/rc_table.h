@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "afpsn/design.h"
@@ -55,6 +56,13 @@ double pole_text_size(const std::string& text, bool last, double full_size);
 
 // Under the scale (0, 0)-(4680, 8000): "Suppression=70dB" and "Center=350Hz".
 void draw_rc_settings(Sheet& sheet, double seido, std::int16_t f_cent);
+std::string suppression_setting_text(double seido);
+std::string centre_setting_text(std::int16_t f_cent);
+
+// The strip's pole frequency texts of stage k + 1 (index k): the lowest poles get more
+// decimals than the higher ones.
+std::string upper_pole_text(const Design& design, int k);
+std::string lower_pole_text(const Design& design, int k);
 
 // Row and column headings, and for stage columns 1..`stages` the design's resistors as plain
 // numbers and capacitors with two decimals (columns 1 and 2) or three. Other cells are empty.
@@ -76,6 +84,10 @@ enum class RcRefusal {
     NotPositive,      // zero, negative or not a finite number
     PartnerTooLarge,  // the partner would print with more than kMaxPartnerDigits before the point
     PartnerTooSmall,  // the partner would print without a single digit (".")
+    // What the box held when Input was pressed:
+    Empty,       // nothing: no cell and value were chosen
+    NotANumber,  // a text that reads as no number (two points, a lone point)
+    Zero,        // the value 0
 };
 
 // A partner longer than this is no part anyone can buy, and no longer fits its cell.
@@ -86,5 +98,9 @@ using RcEditResult = std::variant<RcEdit, RcRefusal>;
 // Stores `value` typed into (`row`, `col`) and computes the partner that keeps the stage's
 // pole frequency, or says why it does not and changes nothing.
 RcEditResult edit_cell(RcTable& table, int row, int col, double value);
+
+// Input pressed with `typed` in the box and (`row`, `col`) the current cell: the box's text
+// checked first, then edit_cell. On success the edited cell shows `typed` as it stands.
+RcEditResult input_cell(RcTable& table, int row, int col, std::string_view typed);
 
 }  // namespace morvanex::afpsn

@@ -42,4 +42,8 @@ void message_box(const QString& text, const QString& title) {
     WindowServices::get().messages().show(text, title);
 }
 
+void message_box(const Message& message) {
+    message_box(QString::fromStdString(message.text), QString::fromStdString(message.title));
+}
+
 }  // namespace morvanex

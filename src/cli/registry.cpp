@@ -1,0 +1,13 @@
+#include "cli/commands/commands.h"
+
+namespace morvanex::cli {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> all = {
+        afpsn_command(),
+        rc_table_command(),
+    };
+    return all;
+}
+
+}  // namespace morvanex::cli
