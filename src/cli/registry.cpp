@@ -6,6 +6,10 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
         afpsn_command(),
         rc_table_command(),
+        rfpsn_command(),
+        rcfilter_command(),
+        lc_command(),
+        active_command(),
     };
     return all;
 }

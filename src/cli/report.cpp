@@ -76,6 +76,7 @@ void write_readable(std::ostream& out, const Report& report) {
             for (std::size_t c = 0; c < texts.size(); ++c) {
                 line += c + 1 < texts.size() ? padded(texts[c], widths[c]) + "  " : texts[c];
             }
+            line.erase(line.find_last_not_of(' ') + 1);
             out << line << '\n';
         };
         std::vector<std::string> headings;

@@ -85,4 +85,14 @@ HfRefusal enter_hf(HfNetwork& net, HfBox box, const HfTexts& texts) {
     return HfRefusal::None;
 }
 
+RcBoxTexts rc_box_texts(const RcNetwork& net, bool after_entry) {
+    const char* pattern = after_entry ? "####.#" : "###.0";
+    return {format(net.f_rfpsn, "###.0"), format(net.R0, pattern), format(net.R1, pattern),
+            format(net.C0, pattern), format(net.C1, pattern)};
+}
+
+std::string inductance_box_text(double l_hf) {
+    return format(l_hf, "###.0");
+}
+
 }  // namespace morvanex::rfpsn
