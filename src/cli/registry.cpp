@@ -10,6 +10,11 @@ const std::vector<Command>& commands() {
         rcfilter_command(),
         lc_command(),
         active_command(),
+        pad_command(),
+        convertor_command(),
+        impedance_command(),
+        level_command(),
+        resonance_command(),
     };
     return all;
 }

@@ -125,12 +125,8 @@ void print_impedances(Sheet& s, const Measurement& m, bool source_given) {
     s.set_fore_color(kBlue);
     s.print_at(200, 270, ohms_text(m.z_out()));
     s.set_fore_color(kMagenta);
-    const double z_in = m.z_in();
-    if (!input_impedance_realistic(z_in)) {
-        s.print_at(100, 270, "Unrealistic");
-    } else if (source_given) {
-        s.print_at(100, 270, ohms_text(z_in));
-    }
+    const std::string z_in = input_impedance_text(m, source_given);
+    if (!z_in.empty()) s.print_at(100, 270, z_in);
     s.set_fore_color(colours::black);
     s.set_font_size(kWindowFontPoints);
 }
@@ -145,13 +141,23 @@ void print_converter(Sheet& s, double z_conv1, double z_conv2) {
 
 void print_lc_figure(Sheet& s, double l_nh, double c_pf) {
     s.print_at(510, 370, "Z=");
-    s.print_at(530, 370, format(lc_figure(l_nh, c_pf), "##0.###") + "KΩ");
+    s.print_at(530, 370, lc_figure_text(l_nh, c_pf));
 }
 
 }  // namespace
 
 std::string ohms_text(double ohms) {
     return format(ohms, "###.0") + " Ω";
+}
+
+std::string input_impedance_text(const Measurement& m, bool source_given) {
+    const double z_in = m.z_in();
+    if (!input_impedance_realistic(z_in)) return "Unrealistic";
+    return source_given ? ohms_text(z_in) : std::string();
+}
+
+std::string lc_figure_text(double l_nh, double c_pf) {
+    return format(lc_figure(l_nh, c_pf), "##0.###") + "KΩ";
 }
 
 double draw_sheet(Sheet& sheet, const SheetInputs& in, bool source_given) {
