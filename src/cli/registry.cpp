@@ -15,6 +15,8 @@ const std::vector<Command>& commands() {
         impedance_command(),
         level_command(),
         resonance_command(),
+        psn_response_command(),
+        psn_optimum_command(),
     };
     return all;
 }

@@ -11,6 +11,7 @@
 
 #include "afpsn/network/spice_export.h"
 #include "common/numbers.h"
+#include "afpsn/optimum/optimum_texts.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/message_service.h"
@@ -24,56 +25,10 @@ namespace morvanex {
 
 namespace {
 
-using Refusal = afpsn::OptimumSettings::Refusal;
-
-const QString kTitle = QStringLiteral(" Optimum");
-
-const QString kEdgeRefused = QStringLiteral("The band edges must be numbers of Hz above 0.");
-const QString kEdgeRangeRefused = QStringLiteral("The band edges must lie within 1 Hz to 1 MHz.");
-const QString kOrderRefused = QStringLiteral("The upper edge must be above the lower edge.");
-const QString kRatioRefused =
-    QStringLiteral("The upper edge may be at most 100000 times the lower edge.");
-const QString kSectionsRefused =
-    QStringLiteral("The sections per line must be a whole number from 1 to 20.");
-const QString kTargetRefused = QStringLiteral("The target must be a number from 10 to 150 dB.");
-const QString kResistanceRefused =
-    QStringLiteral("The resistance must be a number from 0.01 to 10000 kΩ.");
-
-// What the plots can show, as in the response window; far beyond audio a band means nothing.
-constexpr double kLowestEdge = 1;
-constexpr double kHighestEdge = 1e6;
-// Parts one can build: outside these R the capacitors become absurd.
-constexpr double kLowestResistance = 0.01;  // kOhm
-constexpr double kHighestResistance = 10000;
-
 enum Column { kSectionColumn, kLineColumn, kPoleColumn, kRColumn, kCColumn, kColumns };
 
 QString qtext(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString refusal_text(Refusal refusal) {
-    switch (refusal) {
-        case Refusal::EdgeNotPositive:
-            return kEdgeRefused;
-        case Refusal::UpperNotAboveLower:
-            return kOrderRefused;
-        case Refusal::RatioTooLarge:
-            return kRatioRefused;
-        case Refusal::Sections:
-            return kSectionsRefused;
-        case Refusal::Target:
-            return kTargetRefused;
-        case Refusal::Resistance:
-            return kResistanceRefused;
-        case Refusal::None:
-            break;
-    }
-    return {};
-}
-
-bool edge_in_range(double hz) {
-    return hz >= kLowestEdge && hz <= kHighestEdge;
 }
 
 }  // namespace
@@ -210,29 +165,11 @@ std::optional<afpsn::OptimumSettings> OptimumForm::read_settings() {
     afpsn::OptimumSettings s = settings_;
     s.band_low = number_in(low_box_).value_or(NAN);
     s.band_high = number_in(high_box_).value_or(NAN);
-    const double sections = number_in(sections_box_).value_or(NAN);
-    // Not whole, or far out of range: refused as sections 0.
-    s.sections = sections >= afpsn::kMinOptimumSections && sections <= afpsn::kMaxOptimumSections &&
-                         sections == std::floor(sections)
-                     ? static_cast<int>(sections)
-                     : 0;
+    s.sections = afpsn::section_count(number_in(sections_box_).value_or(NAN));
     s.target_db = number_in(target_box_).value_or(NAN);
     s.resistance_kohm = number_in(resistance_box_).value_or(NAN);
-
-    const Refusal refusal = s.check();
-    QString why;
-    if (refusal == Refusal::EdgeNotPositive) {
-        why = kEdgeRefused;
-    } else if (!edge_in_range(s.band_low) || !edge_in_range(s.band_high)) {
-        why = kEdgeRangeRefused;
-    } else if (refusal != Refusal::None) {
-        why = refusal_text(refusal);
-    } else if (!(s.resistance_kohm >= kLowestResistance &&
-                 s.resistance_kohm <= kHighestResistance)) {
-        why = kResistanceRefused;
-    }
-    if (!why.isEmpty()) {
-        message_box(why, kTitle);
+    if (const std::optional<Message> why = afpsn::optimum_refusal(s)) {
+        message_box(*why);
         return std::nullopt;
     }
     return s;
@@ -296,30 +233,8 @@ void OptimumForm::show_poles() {
 }
 
 void OptimumForm::show_classic_note() {
-    const int sections = settings_.sections;
-    if (sections < afpsn::kMinStages || sections > afpsn::kMaxStages) {
-        classic_note_->setText(
-            QStringLiteral("The classic AF PSN is designed for %1 to %2 sections per line only: "
-                           "the curve shows the optimum alone.")
-                .arg(afpsn::kMinStages)
-                .arg(afpsn::kMaxStages));
-        return;
-    }
-    const QString classic = QStringLiteral(
-                                "the classic AF PSN of %1 sections per line, %2 dB "
-                                "class, centre %3 Hz")
-                                .arg(sections)
-                                .arg(number_text(classic_reference_.seido))
-                                .arg(classic_reference_.centre_hz);
-    if (!view_.classic) {
-        classic_note_->setText(QStringLiteral("No dashed curve: %1 cannot be designed; the "
-                                              "curve shows the optimum alone.")
-                                   .arg(classic));
-        return;
-    }
     classic_note_->setText(
-        QStringLiteral("Dashed: %1, worst in the band %2.")
-            .arg(classic, qtext(afpsn::worst_text(view_.classic->worst.suppression_db))));
+        qtext(afpsn::classic_note_text(settings_.sections, classic_reference_, view_.classic)));
 }
 
 bool OptimumForm::export_csv(const QString& path) {

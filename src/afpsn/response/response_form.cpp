@@ -22,6 +22,7 @@
 #include "common/ui/message_service.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/number_box.h"
+#include "afpsn/response/response_texts.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
@@ -30,26 +31,8 @@ namespace morvanex {
 
 namespace {
 
-const QString kTitle = QStringLiteral(" Response");
-
-const QString kBandRefused =
-    QStringLiteral("The band must lie within 1 Hz to 1 MHz, its lower edge below its upper edge.");
-const QString kResistorRefused =
-    QStringLiteral("The resistor tolerance must be a number from 0 to 50 %.");
-const QString kCapacitorRefused =
-    QStringLiteral("The capacitor tolerance must be a number from 0 to 50 %.");
-const QString kTrialsRefused =
-    QStringLiteral("The number of trials must be a whole number from 1 to 1000000.");
-const QString kSeedRefused =
-    QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615.");
-const QString kTargetRefused = QStringLiteral("The target must be a number of dB, such as 40.");
-
-QString db_text(double db) {
-    return QString::fromStdString(format(db, "###.00")) + QStringLiteral(" dB");
-}
-
-QString hz_text(double hz) {
-    return QStringLiteral("at %1 Hz").arg(hz, 0, 'f', 1);
+QString qtext(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -271,7 +254,7 @@ void ResponseForm::apply_band(QLineEdit* entered) {
     band.band_low = low.value_or(NAN);
     band.band_high = high.value_or(NAN);
     if (band.check() == afpsn::ToleranceSettings::Refusal::Band) {
-        message_box(kBandRefused, kTitle);
+        message_box(afpsn::tolerance_refusal_message(afpsn::ToleranceSettings::Refusal::Band));
         show_band_texts();
         select_for_retyping(entered);
         return;
@@ -318,10 +301,11 @@ afpsn::ResponseView ResponseForm::view() const {
 
 void ResponseForm::redraw() {
     if (!ideal_) return;
-    worst_->setText(db_text(ideal_response_.worst.suppression_db));
-    worst_frequency_->setText(hz_text(ideal_response_.worst.frequency));
+    worst_->setText(qtext(afpsn::suppression_text(ideal_response_.worst.suppression_db)));
+    worst_frequency_->setText(qtext(afpsn::worst_frequency_text(ideal_response_.worst.frequency)));
     standard_worst_->setText(
-        standard_box_->isChecked() ? db_text(standard_response_.worst.suppression_db) : QString());
+        standard_box_->isChecked() ? qtext(afpsn::suppression_text(standard_response_.worst.suppression_db))
+                                   : QString());
     const afpsn::ResponseView v = view();
     phase_plot_->show_plot(afpsn::phase_plot(v));
     suppression_plot_->show_plot(afpsn::suppression_plot(v));
@@ -349,30 +333,25 @@ std::optional<afpsn::ToleranceSettings> ResponseForm::read_tolerance_settings() 
     s.resistor_percent = number_in(resistor_box_).value_or(NAN);
     s.capacitor_percent = number_in(capacitor_box_).value_or(NAN);
     s.spread = spread_box_->currentIndex() == 1 ? afpsn::Spread::Gaussian : afpsn::Spread::Uniform;
-    const double trials = number_in(trials_box_).value_or(NAN);
-    s.trials =
-        trials >= 1 && trials <= 1e6 && trials == std::floor(trials) ? static_cast<int>(trials) : 0;
+    s.trials = afpsn::trial_count(number_in(trials_box_).value_or(NAN));
     s.target_db = number_in(target_box_).value_or(NAN);
     s.band_low = band_low_;
     s.band_high = band_high_;
-    bool seed_ok = false;
-    s.seed = seed_box_->text().trimmed().toULongLong(&seed_ok, 10);
+    const std::optional<std::uint64_t> seed = afpsn::parse_seed(seed_box_->text().toStdString());
+    s.seed = seed.value_or(0);
     const Refusal refusal = s.check();
-    struct Refused {
-        QString why;
-        QLineEdit* box;
-    };
-    const std::optional<Refused> refused =
-        refusal == Refusal::ResistorTolerance    ? Refused{kResistorRefused, resistor_box_}
-        : refusal == Refusal::CapacitorTolerance ? Refused{kCapacitorRefused, capacitor_box_}
-        : refusal == Refusal::Trials             ? Refused{kTrialsRefused, trials_box_}
-        : refusal == Refusal::Band               ? Refused{kBandRefused, band_low_box_}
-        : refusal == Refusal::Target             ? Refused{kTargetRefused, target_box_}
-        : !seed_ok                               ? Refused{kSeedRefused, seed_box_}
-                                                 : std::optional<Refused>();
+    QLineEdit* refused =
+        refusal == Refusal::ResistorTolerance    ? resistor_box_
+        : refusal == Refusal::CapacitorTolerance ? capacitor_box_
+        : refusal == Refusal::Trials             ? trials_box_
+        : refusal == Refusal::Band               ? band_low_box_
+        : refusal == Refusal::Target             ? target_box_
+        : !seed                                  ? seed_box_
+                                                 : nullptr;
     if (refused) {
-        message_box(refused->why, kTitle);
-        select_for_retyping(refused->box);
+        message_box(refusal != Refusal::None ? afpsn::tolerance_refusal_message(refusal)
+                                             : afpsn::seed_refusal_message());
+        select_for_retyping(refused);
         return std::nullopt;
     }
     return s;
@@ -406,13 +385,9 @@ void ResponseForm::tolerance_finished(bool cancelled) {
         return;
     }
     tolerance_ = std::move(*result);
-    const int trials = static_cast<int>(tolerance_->worst_db.size());
-    const int passed = static_cast<int>(std::lround(tolerance_->yield * trials));
-    yield_->setText(QStringLiteral("%1 %").arg(tolerance_->yield * 100, 0, 'f', 2));
-    yield_detail_->setText(QStringLiteral("%1 of %2 trials reach %3 dB")
-                               .arg(passed)
-                               .arg(trials)
-                               .arg(number_text(tolerance_settings_.target_db)));
+    yield_->setText(qtext(afpsn::yield_text(tolerance_->yield)));
+    yield_detail_->setText(
+        qtext(afpsn::yield_detail_text(*tolerance_, tolerance_settings_.target_db)));
     redraw();
 }
 
