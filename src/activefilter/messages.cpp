@@ -15,9 +15,10 @@ Message entry_message(Box box, EntryCheck check) {
                          : Message{"そんなコンデンサーは受け付けないこととしております。",
                                    " Don't make me laugh !"};
         case Box::PoleCount:
-            return empty ? Message{"フィルターの次数の数値が入力されていません。", warning}
-                         : Message{"フィルターの次数は２次から８次までと制限しています。悪しからず！",
-                                   " Don't ask too much !"};
+            return empty
+                       ? Message{"フィルターの次数の数値が入力されていません。", warning}
+                       : Message{"フィルターの次数は２次から８次までと制限しています。悪しからず！",
+                                 " Don't ask too much !"};
     }
     return {};
 }

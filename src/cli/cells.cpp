@@ -27,10 +27,9 @@ bool unit_of_text(std::string_view unit_text, int& exponent, std::string& si_uni
         const char* unit;
     };
     static constexpr Known kKnown[] = {
-        {"pF", -12, "F"}, {"nF", -9, "F"}, {"uF", -6, "F"}, {"n", -9, "F"},
-        {"nH", -9, "H"},  {"uH", -6, "H"}, {"mH", -3, "H"}, {"Ω", 0, "ohm"},
-        {"KΩ", 3, "ohm"}, {"K", 3, "ohm"}, {"k", 3, "ohm"}, {"Hz", 0, "Hz"},
-        {"KHz", 3, "Hz"}, {"dB", 0, "dB"},
+        {"pF", -12, "F"}, {"nF", -9, "F"}, {"uF", -6, "F"},  {"n", -9, "F"},   {"nH", -9, "H"},
+        {"uH", -6, "H"},  {"mH", -3, "H"}, {"Ω", 0, "ohm"},  {"KΩ", 3, "ohm"}, {"K", 3, "ohm"},
+        {"k", 3, "ohm"},  {"Hz", 0, "Hz"}, {"KHz", 3, "Hz"}, {"dB", 0, "dB"},
     };
     for (const Known& k : kKnown) {
         if (unit_text == k.text) {

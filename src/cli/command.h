@@ -36,7 +36,9 @@ struct OptionSpec {
 // The options given on the command line, by name, in the order given.
 class Arguments {
   public:
-    void add(const std::string& name, std::string value) { values_[name].push_back(std::move(value)); }
+    void add(const std::string& name, std::string value) {
+        values_[name].push_back(std::move(value));
+    }
 
     bool has(const std::string& name) const { return values_.count(name) != 0; }
     // The last value given (an option given twice keeps the later one, as a box keeps what

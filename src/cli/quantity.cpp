@@ -36,7 +36,7 @@ namespace {
 // Case matters: "m" is milli and "M" mega. Longer spellings first, so "meg" is not read as
 // milli followed by "eg".
 constexpr std::pair<std::string_view, int> kSuffixes[] = {
-    {"meg", 6}, {"MEG", 6}, {"Meg", 6}, {"G", 9}, {"M", 6},  {"k", 3},   {"K", 3},
+    {"meg", 6}, {"MEG", 6}, {"Meg", 6}, {"G", 9},  {"M", 6},  {"k", 3},   {"K", 3},
     {"m", -3},  {"u", -6},  {"µ", -6},  {"μ", -6}, {"n", -9}, {"p", -12},
 };
 

@@ -57,7 +57,8 @@ std::string heading(const std::string& key) {
 
 void write_readable(std::ostream& out, const Report& report) {
     std::size_t label_width = 0;
-    for (const Figure& f : report.figures) label_width = std::max(label_width, display_width(f.label));
+    for (const Figure& f : report.figures)
+        label_width = std::max(label_width, display_width(f.label));
     for (const Figure& f : report.figures) {
         out << padded(f.label, label_width) << "  " << f.cell.text << '\n';
     }
@@ -65,7 +66,8 @@ void write_readable(std::ostream& out, const Report& report) {
         if (!report.figures.empty() || &table != &report.tables.front()) out << '\n';
         out << table.title << '\n';
         std::vector<std::size_t> widths;
-        for (const std::string& column : table.columns) widths.push_back(display_width(heading(column)));
+        for (const std::string& column : table.columns)
+            widths.push_back(display_width(heading(column)));
         for (const auto& row : table.rows) {
             for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
                 widths[c] = std::max(widths[c], display_width(row[c].text));

@@ -104,7 +104,8 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
             return usage_error(err, &command, "unexpected argument '" + arg + "'");
         }
         const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const std::string name =
+            arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const OptionSpec* option = find_option(command, name);
         if (!option) return usage_error(err, &command, "unknown option '--" + name + "'");
         if (option->value_name.empty()) {
@@ -119,7 +120,8 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
         } else if (i + 1 < args.size()) {
             arguments.add(name, args[++i]);
         } else {
-            return usage_error(err, &command, "--" + name + " needs a value (" + option->value_name + ")");
+            return usage_error(err, &command,
+                               "--" + name + " needs a value (" + option->value_name + ")");
         }
     }
     if (arguments.has("help")) {
@@ -175,7 +177,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return run_command(command, {args.begin() + 1, args.end()}, out, err);
         }
     }
-    if (first.rfind("--", 0) == 0) return usage_error(err, nullptr, "unknown option '" + first + "'");
+    if (first.rfind("--", 0) == 0)
+        return usage_error(err, nullptr, "unknown option '" + first + "'");
     return usage_error(err, nullptr, "unknown command '" + first + "'");
 }
 

@@ -46,11 +46,13 @@ Message measure_message(MeasureBox box, MeasureRefusal refusal) {
                 return {"抵抗を負荷すると電圧が下がったでしょ？その電圧忘れてます。",
                         " Input the value of Loaded Voltage."};
             }
-            return {"抵抗を負荷したときの電圧が未入力です。", " Input the value of Loaded Voltage."};
+            return {"抵抗を負荷したときの電圧が未入力です。",
+                    " Input the value of Loaded Voltage."};
         case MeasureRefusal::NotBelow:
             return {"そんな筈はないでしょう！", " It can't be happened !"};
         case MeasureRefusal::Zero:
-            if (box == MeasureBox::Source) return {"そんなＳＧこの世にあるもんか　！", " Give me a break !"};
+            if (box == MeasureBox::Source)
+                return {"そんなＳＧこの世にあるもんか　！", " Give me a break !"};
             return kProbeOff;
         case MeasureRefusal::OutOfRange:
             return kGiveMeABreak;
@@ -69,7 +71,8 @@ Message level_message(LevelBox box, EntryCheck check) {
     const bool empty = check == EntryCheck::Empty;
     switch (box) {
         case LevelBox::MvPp:
-            return empty ? Message{"オシロで上から下までの電圧を読むのです", " Input the value of mV p-p."}
+            return empty ? Message{"オシロで上から下までの電圧を読むのです",
+                                   " Input the value of mV p-p."}
                          : kProbeOff;
         case LevelBox::MvRms:
             return empty ? Message{"交流電圧計で電圧を読むのです", " Input the value of mV rms."}

@@ -23,17 +23,20 @@ Message run_refusal_message(Refusal refusal) {
             return {"　ＢＰＦを設計するには中心周波数が必要です。または Enter key の押し忘れです。",
                     " Be serious ! "};
         case Refusal::NoBand:
-            return {"遮断周波数か通過帯域巾 (cutoff or bandwidth) "
-                    "が抜けています。またはエンターキーの押し忘れ。",
-                    " 操作注意　！"};
+            return {
+                "遮断周波数か通過帯域巾 (cutoff or bandwidth) "
+                "が抜けています。またはエンターキーの押し忘れ。",
+                " 操作注意　！"};
         case Refusal::BandNotBelowCenter:
-            return {"ちょっと数値に無理があるようですが、、そんなフィルター作れません。", " 乞う再考"};
+            return {"ちょっと数値に無理があるようですが、、そんなフィルター作れません。",
+                    " 乞う再考"};
         case Refusal::NoImpedance:
             return {"回路インピーダンスを入れてちょ！または Enter key の押し忘れなのよって！",
                     "　最後のお願い"};
         case Refusal::BadImpedanceChange:
-            return {"In/Out impedance change の値が不正です。その値ではインピーダンス変換不能です。",
-                    " 警告"};
+            return {
+                "In/Out impedance change の値が不正です。その値ではインピーダンス変換不能です。",
+                " 警告"};
         case Refusal::None:
             break;
     }

@@ -67,10 +67,10 @@ void draw_schematics(Sheet& sheet) {
 void print_values(Sheet& sheet, const Design& d) {
     // Where each value of printed_parts stands, in its order: beside its part.
     static constexpr double kPlaces[][2] = {
-        {45, 29},  {75, 45},                                          // 6 dB/Oct
-        {100, 29}, {135, 45}, {135, 29}, {165, 45},                   // 12 dB/Oct
+        {45, 29},  {75, 45},                                               // 6 dB/Oct
+        {100, 29}, {135, 45}, {135, 29}, {165, 45},                        // 12 dB/Oct
         {45, 74},  {75, 90},  {75, 74},  {105, 90}, {110, 74}, {135, 90},  // 18 dB/Oct
-        {50, 113}, {68, 130},                                         // highpass
+        {50, 113}, {68, 130},                                              // highpass
     };
     const std::vector<PrintedPart> parts = printed_parts(d);
     for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -76,8 +76,8 @@ struct RcBoxLabel {
 };
 
 const RcBoxLabel kRcBoxLabels[] = {
-    {rfpsn::RcBox::Frequency, "Label5"},  {rfpsn::RcBox::Resistor1, "Label12"},
-    {rfpsn::RcBox::Resistor2, "Label13"}, {rfpsn::RcBox::Capacitor1, "Label14"},
+    {rfpsn::RcBox::Frequency, "Label5"},   {rfpsn::RcBox::Resistor1, "Label12"},
+    {rfpsn::RcBox::Resistor2, "Label13"},  {rfpsn::RcBox::Capacitor1, "Label14"},
     {rfpsn::RcBox::Capacitor2, "Label15"},
 };
 
@@ -103,7 +103,6 @@ QString help_text() {
     for (const QString& piece : pieces) text += piece + QStringLiteral("\r\r");
     return text;
 }
-
 
 }  // namespace
 

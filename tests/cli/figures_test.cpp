@@ -76,7 +76,8 @@ TEST(Figures, RfPsnWorksheet) {
           {"/tables/hf_network/1/value", "44.8"},
           {"/tables/hf_network/3/value", "179.3 pF"}}},
         {{"rfpsn", "--frequency", "455k"},
-         {{"/tables/rc_network/0/value", "455"}, {"/tables/rc_network/1/value", "1000."},
+         {{"/tables/rc_network/0/value", "455"},
+          {"/tables/rc_network/1/value", "1000."},
           {"/tables/rc_network/3/value", "144.9"}}},
         {{"rfpsn", "--frequency", "7M"},
          {{"/tables/rc_network/3/value", "9.4"}, {"/tables/rc_network/4/value", "54.9"}}},
@@ -127,8 +128,9 @@ TEST(Figures, RcFilter) {
 }
 
 TEST(Figures, LcLadders) {
-    const std::vector<std::string> lowpass = {"lc", "--type", "lowpass", "--method", "cheby0.10",
-                                              "--poles", "5", "--cutoff", "7M", "--impedance", "50"};
+    const std::vector<std::string> lowpass = {"lc",        "--type",      "lowpass", "--method",
+                                              "cheby0.10", "--poles",     "5",       "--cutoff",
+                                              "7M",        "--impedance", "50"};
     std::vector<std::string> highpass = lowpass;
     highpass[2] = "highpass";
     const Case cases[] = {
@@ -269,7 +271,9 @@ TEST(Figures, HandyCalculator) {
           {"/figures/power", "20.0"},
           {"/figures/power_unit", "mW/50"}}},
         {{"level", "--dbm", "-10"},
-         {{"/figures/mvrms", "70.7"}, {"/figures/power", "100.0"}, {"/figures/power_unit", "uW/50"}}},
+         {{"/figures/mvrms", "70.7"},
+          {"/figures/power", "100.0"},
+          {"/figures/power_unit", "uW/50"}}},
         {{"resonance"}, {{"/figures/capacitance", "89.7"}}},
         {{"resonance", "--capacitance", "100p"},
          {{"/figures/inductance", "1256"}, {"/figures/capacitance", "100.0"}}},
@@ -278,7 +282,8 @@ TEST(Figures, HandyCalculator) {
     for (const Case& c : cases) check(c);
     // The "Z=" figure is the sheet's own text for the same values.
     const double c_pf = handycalc::capacitance_pf(7, 1400);
-    check({{"resonance", "--frequency", "7M"}, {{"/figures/z", handycalc::lc_figure_text(1400, c_pf)}}});
+    check({{"resonance", "--frequency", "7M"},
+           {{"/figures/z", handycalc::lc_figure_text(1400, c_pf)}}});
 }
 
 TEST(Figures, PsnResponseAndOptimum) {

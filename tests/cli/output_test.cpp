@@ -35,7 +35,8 @@ TEST(Output, EveryCommandsJsonParsesWithATextForEachCell) {
         for (const auto& [key, rows] : j["tables"].items()) {
             ASSERT_TRUE(rows.is_array()) << key;
             for (const auto& row : rows) {
-                for (const auto& [column, cell] : row.items()) expect_cell(cell, key + "/" + column);
+                for (const auto& [column, cell] : row.items())
+                    expect_cell(cell, key + "/" + column);
             }
         }
     }
@@ -52,7 +53,9 @@ TEST(Output, ValuesAreInSiUnitsAtFullPrecision) {
     // A value reads back as the very double the core computed.
     const double s = rc["tables"]["grid"][0]["upper_pole"]["value"].get<double>();
     EXPECT_NEAR(s, 13.358, 0.001);
-    EXPECT_EQ(std::to_string(s), std::to_string(json_of({"afpsn"})["tables"]["poles"][0]["upper"]["value"].get<double>()));
+    EXPECT_EQ(
+        std::to_string(s),
+        std::to_string(json_of({"afpsn"})["tables"]["poles"][0]["upper"]["value"].get<double>()));
 }
 
 TEST(Output, CsvHasAHeaderAndOneLinePerFigure) {
@@ -70,7 +73,8 @@ TEST(Output, CsvHasAHeaderAndOneLinePerFigure) {
     EXPECT_EQ(count, 4);
     // Texts with a comma are quoted.
     const std::string csv = run({"psn-optimum", "--sections", "6", "--csv"}).out;
-    EXPECT_NE(csv.find("figures,classic,,\"Dashed: the classic AF PSN of 6 sections per line, "), std::string::npos)
+    EXPECT_NE(csv.find("figures,classic,,\"Dashed: the classic AF PSN of 6 sections per line, "),
+              std::string::npos)
         << csv;
 }
 
@@ -89,10 +93,12 @@ TEST(Output, HelpListsEveryOptionAndTheSuffixRule) {
         const Result help = run({command.name, "--help"});
         EXPECT_EQ(help.status, 0);
         for (const OptionSpec& option : command.options) {
-            EXPECT_NE(help.out.find("--" + option.name), std::string::npos) << command.name << " " << option.name;
+            EXPECT_NE(help.out.find("--" + option.name), std::string::npos)
+                << command.name << " " << option.name;
         }
         EXPECT_NE(help.out.find("1m is one thousandth"), std::string::npos) << command.name;
-        EXPECT_EQ(help.out.find("--spice") != std::string::npos, command.writes_spice) << command.name;
+        EXPECT_EQ(help.out.find("--spice") != std::string::npos, command.writes_spice)
+            << command.name;
     }
     const Result v = run({"--version"});
     EXPECT_EQ(v.out, "morvanex-cli " + std::string(version()) + "\n");

@@ -16,10 +16,10 @@ struct Case {
 
 TEST(Quantity, SuffixesAndUnitsMoveTheDecimalPointIntoTheBoxUnit) {
     const Case cases[] = {
-        {"3600k", units::hertz(3), "3600"},        // kHz box
+        {"3600k", units::hertz(3), "3600"},  // kHz box
         {"3.6MHz", units::hertz(3), "3600"},
-        {"3.6meg", units::hertz(3), "3600"},       // SPICE's mega
-        {"14.2M", units::hertz(6), "14.2"},        // MHz box: exactly 14.2, no 14.200000000000001
+        {"3.6meg", units::hertz(3), "3600"},  // SPICE's mega
+        {"14.2M", units::hertz(6), "14.2"},   // MHz box: exactly 14.2, no 14.200000000000001
         {"7M", units::hertz(6), "7"},
         {"350", units::hertz(0), "350"},
         {"350.5", units::hertz(0), "350.5"},
@@ -29,7 +29,7 @@ TEST(Quantity, SuffixesAndUnitsMoveTheDecimalPointIntoTheBoxUnit) {
         {"1.5u", units::farads(-9), "1500"},
         {"1.5µF", units::farads(-9), "1500"},
         {"100p", units::farads(-9), "0.1"},
-        {"1m", units::watts(-3), "1"},             // milli, not mega
+        {"1m", units::watts(-3), "1"},  // milli, not mega
         {"1M", units::ohms(0), "1000000"},
         {"4.7K", units::ohms(3), "4.7"},
         {"50ohm", units::ohms(0), "50"},

@@ -26,14 +26,17 @@ TEST(Refusals, EachWindowsMessageOnStandardErrorWithStatusOne) {
     using handycalc::EntryCheck;
     const std::pair<std::vector<std::string>, Message> cases[] = {
         {{"afpsn", "--stages", "12"}, afpsn::run_refusal_message(afpsn::Settings::Refusal::Stages)},
-        {{"afpsn", "--stages", "6.5"}, afpsn::run_refusal_message(afpsn::Settings::Refusal::Stages)},
+        {{"afpsn", "--stages", "6.5"},
+         afpsn::run_refusal_message(afpsn::Settings::Refusal::Stages)},
         {{"afpsn", "--centre", "50"}, afpsn::run_refusal_message(afpsn::Settings::Refusal::Centre)},
         {{"afpsn", "--centre", "40k"}, afpsn::centre_not_a_number_message()},
         {{"rc-table", "--set", "RU1=0"}, afpsn::rc_refusal_message(afpsn::RcRefusal::Zero, 7)},
-        {{"rc-table", "--set", "CU9=10n"}, afpsn::rc_refusal_message(afpsn::RcRefusal::NoSuchStage, 7)},
+        {{"rc-table", "--set", "CU9=10n"},
+         afpsn::rc_refusal_message(afpsn::RcRefusal::NoSuchStage, 7)},
         {{"rc-table", "--set", "CU1=1e-30"},
          afpsn::rc_refusal_message(afpsn::RcRefusal::PartnerTooLarge, 7)},
-        {{"rfpsn", "--r1", "0"}, rfpsn::rc_refusal_message(rfpsn::RcBox::Resistor1, rfpsn::RcRefusal::Zero)},
+        {{"rfpsn", "--r1", "0"},
+         rfpsn::rc_refusal_message(rfpsn::RcBox::Resistor1, rfpsn::RcRefusal::Zero)},
         {{"rfpsn", "--hf-frequency", "0"},
          rfpsn::hf_refusal_message(rfpsn::HfBox::Frequency, rfpsn::HfRefusal::Zero)},
         {{"rcfilter", "--cutoff", "0"},
@@ -44,24 +47,32 @@ TEST(Refusals, EachWindowsMessageOnStandardErrorWithStatusOne) {
          lcfilter::entry_message(lcfilter::EntryResult::CenterNotForThisType)},
         {{"lc", "--type", "highpass", "--impedance-change", "50"},
          lcfilter::entry_message(lcfilter::EntryResult::ChangeNotForThisType)},
-        {{"lc", "--bandwidth", "4M"}, lcfilter::run_refusal_message(lcfilter::Refusal::BandNotBelowCenter)},
+        {{"lc", "--bandwidth", "4M"},
+         lcfilter::run_refusal_message(lcfilter::Refusal::BandNotBelowCenter)},
         {{"lc", "--impedance", "50", "--impedance-change", "50"},
          lcfilter::run_refusal_message(lcfilter::Refusal::BadImpedanceChange)},
         {{"lc", "--type", "lowpass", "--impedance", "0.4"},
          lcfilter::run_refusal_message(lcfilter::Refusal::BadImpedanceChange)},
         {{"lc", "--cutoff", "0"}, lcfilter::run_refusal_message(lcfilter::Refusal::NoBand)},
         {{"active", "--cutoff", "100001"},
-         activefilter::entry_message(activefilter::Box::Cutoff, activefilter::EntryCheck::OutOfRange)},
+         activefilter::entry_message(activefilter::Box::Cutoff,
+                                     activefilter::EntryCheck::OutOfRange)},
         {{"active", "--poles", "1"},
-         activefilter::entry_message(activefilter::Box::PoleCount, activefilter::EntryCheck::OutOfRange)},
+         activefilter::entry_message(activefilter::Box::PoleCount,
+                                     activefilter::EntryCheck::OutOfRange)},
         {{"active", "--poles", "8.6"},
-         activefilter::entry_message(activefilter::Box::PoleCount, activefilter::EntryCheck::OutOfRange)},
-        {{"pad", "--attenuation", "0"}, handycalc::pad_message(handycalc::PadBox::Att, EntryCheck::Zero)},
+         activefilter::entry_message(activefilter::Box::PoleCount,
+                                     activefilter::EntryCheck::OutOfRange)},
+        {{"pad", "--attenuation", "0"},
+         handycalc::pad_message(handycalc::PadBox::Att, EntryCheck::Zero)},
         {{"impedance", "--open-volt", "300.5m", "--loaded-volt", "300.4m"},
-         handycalc::measure_message(handycalc::MeasureBox::OpenVolt, handycalc::MeasureRefusal::NotBelow)},
+         handycalc::measure_message(handycalc::MeasureBox::OpenVolt,
+                                    handycalc::MeasureRefusal::NotBelow)},
         {{"impedance", "--source", "0"},
-         handycalc::measure_message(handycalc::MeasureBox::Source, handycalc::MeasureRefusal::Zero)},
-        {{"level", "--dbu", "0"}, handycalc::level_message(handycalc::LevelBox::Dbu, EntryCheck::Zero)},
+         handycalc::measure_message(handycalc::MeasureBox::Source,
+                                    handycalc::MeasureRefusal::Zero)},
+        {{"level", "--dbu", "0"},
+         handycalc::level_message(handycalc::LevelBox::Dbu, EntryCheck::Zero)},
         {{"resonance", "--frequency", "0"},
          handycalc::resonance_message(handycalc::ResonanceBox::Frequency, EntryCheck::Zero)},
         {{"psn-response", "--band-low", "3k", "--band-high", "300"},
@@ -98,12 +109,12 @@ TEST(Refusals, WhatNoWindowCouldBeGivenIsAUsageError) {
         {"nonsense"},
         {"--nonsense"},
         {"afpsn", "--nonsense"},
-        {"afpsn", "--stages"},               // missing value
-        {"afpsn", "--stages", "seven"},      // not a number
-        {"afpsn", "--centre", "350x"},       // unknown suffix
-        {"afpsn", "--stages", "7k"},         // no suffix on a count
-        {"afpsn", "--suppression", "65"},    // no such option button
-        {"afpsn", "7"},                      // no positional arguments
+        {"afpsn", "--stages"},             // missing value
+        {"afpsn", "--stages", "seven"},    // not a number
+        {"afpsn", "--centre", "350x"},     // unknown suffix
+        {"afpsn", "--stages", "7k"},       // no suffix on a count
+        {"afpsn", "--suppression", "65"},  // no such option button
+        {"afpsn", "7"},                    // no positional arguments
         {"afpsn", "--json", "--csv"},
         {"afpsn", "--json=yes"},
         {"rc-table", "--set", "RX1=5"},

@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "afpsn/network/spice_export.h"
-#include "common/numbers.h"
 #include "afpsn/optimum/optimum_texts.h"
+#include "common/numbers.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/message_service.h"

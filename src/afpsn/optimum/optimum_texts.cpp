@@ -76,9 +76,11 @@ std::string classic_note_text(int sections, const ClassicReference& reference,
                              " sections per line, " + plain_text(reference.seido) +
                              " dB class, centre " + std::to_string(reference.centre_hz) + " Hz";
     if (!classic) {
-        return "No dashed curve: " + name + " cannot be designed; the curve shows the optimum alone.";
+        return "No dashed curve: " + name +
+               " cannot be designed; the curve shows the optimum alone.";
     }
-    return "Dashed: " + name + ", worst in the band " + worst_text(classic->worst.suppression_db) + ".";
+    return "Dashed: " + name + ", worst in the band " + worst_text(classic->worst.suppression_db) +
+           ".";
 }
 
 }  // namespace morvanex::afpsn

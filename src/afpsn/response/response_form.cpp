@@ -16,13 +16,13 @@
 #include "afpsn/network/spice_export.h"
 #include "afpsn/network/standard_values.h"
 #include "afpsn/optimum/optimum_form.h"
+#include "afpsn/response/response_texts.h"
 #include "common/numbers.h"
 #include "common/ui/background_run.h"
 #include "common/ui/export_file.h"
 #include "common/ui/message_service.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/number_box.h"
-#include "afpsn/response/response_texts.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
@@ -304,8 +304,9 @@ void ResponseForm::redraw() {
     worst_->setText(qtext(afpsn::suppression_text(ideal_response_.worst.suppression_db)));
     worst_frequency_->setText(qtext(afpsn::worst_frequency_text(ideal_response_.worst.frequency)));
     standard_worst_->setText(
-        standard_box_->isChecked() ? qtext(afpsn::suppression_text(standard_response_.worst.suppression_db))
-                                   : QString());
+        standard_box_->isChecked()
+            ? qtext(afpsn::suppression_text(standard_response_.worst.suppression_db))
+            : QString());
     const afpsn::ResponseView v = view();
     phase_plot_->show_plot(afpsn::phase_plot(v));
     suppression_plot_->show_plot(afpsn::suppression_plot(v));
@@ -340,14 +341,13 @@ std::optional<afpsn::ToleranceSettings> ResponseForm::read_tolerance_settings() 
     const std::optional<std::uint64_t> seed = afpsn::parse_seed(seed_box_->text().toStdString());
     s.seed = seed.value_or(0);
     const Refusal refusal = s.check();
-    QLineEdit* refused =
-        refusal == Refusal::ResistorTolerance    ? resistor_box_
-        : refusal == Refusal::CapacitorTolerance ? capacitor_box_
-        : refusal == Refusal::Trials             ? trials_box_
-        : refusal == Refusal::Band               ? band_low_box_
-        : refusal == Refusal::Target             ? target_box_
-        : !seed                                  ? seed_box_
-                                                 : nullptr;
+    QLineEdit* refused = refusal == Refusal::ResistorTolerance    ? resistor_box_
+                         : refusal == Refusal::CapacitorTolerance ? capacitor_box_
+                         : refusal == Refusal::Trials             ? trials_box_
+                         : refusal == Refusal::Band               ? band_low_box_
+                         : refusal == Refusal::Target             ? target_box_
+                         : !seed                                  ? seed_box_
+                                                                  : nullptr;
     if (refused) {
         message_box(refusal != Refusal::None ? afpsn::tolerance_refusal_message(refusal)
                                              : afpsn::seed_refusal_message());

@@ -50,7 +50,8 @@ std::optional<std::uint64_t> parse_seed(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return seed;
 }
 

@@ -43,7 +43,8 @@ Outcome run_active(const Arguments& arguments) {
     Report& report = outcome.report;
     report.command = "active";
     activefilter::Settings settings;
-    const std::string type = arguments.choice("type", {"lowpass", "lowpass-gain", "highpass"}, "lowpass");
+    const std::string type =
+        arguments.choice("type", {"lowpass", "lowpass-gain", "highpass"}, "lowpass");
     const DesignType design_type = type == "lowpass-gain" ? DesignType::LowpassGain
                                    : type == "highpass"   ? DesignType::HighpassUnity
                                                           : DesignType::LowpassUnity;
@@ -70,18 +71,21 @@ Outcome run_active(const Arguments& arguments) {
     }
     if (activefilter::check_run(settings) != activefilter::RunCheck::Ready) {
         // The entries keep the values designable; this guards against anything else.
-        throw Refused{activefilter::entry_message(Box::PoleCount, activefilter::EntryCheck::OutOfRange)};
+        throw Refused{
+            activefilter::entry_message(Box::PoleCount, activefilter::EntryCheck::OutOfRange)};
     }
 
     const activefilter::FilterDesign d = activefilter::design_filter(design_type, settings);
     report.add("type", "Type", Cell::text_only(activefilter::design_caption(design_type)));
     report.add("method", "Method", Cell::text_only(d.method_text));
-    report.add("cutoff", "Cutoff Freq=",
-               unit_text_cell(d.cutoff.text.substr(0, d.cutoff.text.size() - 2), d.cutoff.value, "Hz"));
+    report.add(
+        "cutoff", "Cutoff Freq=",
+        unit_text_cell(d.cutoff.text.substr(0, d.cutoff.text.size() - 2), d.cutoff.value, "Hz"));
     if (design_type == DesignType::LowpassGain) {
         report.add("amplitude", "Amplitude=", plain_cell(d.gain_total.text, d.gain_total.value));
         report.add("gain_db", "Amplitude (dB)",
-                   unit_text_cell(d.gain_db.text.substr(0, d.gain_db.text.size() - 2), d.gain_db.value, "dB"));
+                   unit_text_cell(d.gain_db.text.substr(0, d.gain_db.text.size() - 2),
+                                  d.gain_db.value, "dB"));
     }
 
     const bool lowpass = design_type != DesignType::HighpassUnity;
@@ -90,13 +94,14 @@ Outcome run_active(const Arguments& arguments) {
     Table stages{"stages",
                  lowpass ? "Stages from the input (series R, feedback C, C to ground; kΩ and nF)"
                          : "Stages from the input (series C, feedback R, R to ground; nF and kΩ)",
-                 columns, {}};
+                 columns,
+                 {}};
     for (int k = 0; k < d.stage_count; ++k) {
         const activefilter::StageDesign& s = d.stages[static_cast<std::size_t>(k)];
-        std::vector<Cell> row{plain_cell(std::to_string(k + 1), k + 1),
-                              plain_cell(s.first_order ? "1" : "2", s.first_order ? 1 : 2),
-                              printed_cell(s.series), s.first_order ? Cell{} : printed_cell(s.feedback),
-                              printed_cell(s.to_ground)};
+        std::vector<Cell> row{
+            plain_cell(std::to_string(k + 1), k + 1),
+            plain_cell(s.first_order ? "1" : "2", s.first_order ? 1 : 2), printed_cell(s.series),
+            s.first_order ? Cell{} : printed_cell(s.feedback), printed_cell(s.to_ground)};
         if (design_type == DesignType::LowpassGain) {
             row.push_back(s.first_order ? Cell{} : si_cell(s.r_g_text, 10, 3, "ohm"));
             row.push_back(s.first_order ? Cell{} : printed_cell(s.r_f));
@@ -112,21 +117,22 @@ Outcome run_active(const Arguments& arguments) {
 Command active_command() {
     std::string methods;
     for (const std::string& m : method_options()) methods += (methods.empty() ? "" : ", ") + m;
-    return {"active",
-            "active Sallen-Key filters, orders 2 to 8",
-            "The active filter window's RUN: every stage's resistors (kΩ) and capacitors (nF) as its\n"
-            "sheet prints them, and for the gain lowpass the amplitude. Each value is entered as in\n"
-            "its box, with the box's checks.\n"
-            "Example: morvanex-cli active --type highpass --method chebyshev0.5 --cutoff 300 --poles 4",
-            {
-                {"type", "TYPE", "lowpass (A=1), lowpass-gain (A>1) or highpass (default lowpass)"},
-                {"method", "METHOD", methods + " (default butterworth)"},
-                {"cutoff", "HZ", "cutoff frequency, up to 100k (default 3400)"},
-                {"key-capacitance", "F", "key capacitance, up to 100u (default 22n)"},
-                {"poles", "N", "order, 2 to 8 (default 5)"},
-            },
-            false,
-            run_active};
+    return {
+        "active",
+        "active Sallen-Key filters, orders 2 to 8",
+        "The active filter window's RUN: every stage's resistors (kΩ) and capacitors (nF) as its\n"
+        "sheet prints them, and for the gain lowpass the amplitude. Each value is entered as in\n"
+        "its box, with the box's checks.\n"
+        "Example: morvanex-cli active --type highpass --method chebyshev0.5 --cutoff 300 --poles 4",
+        {
+            {"type", "TYPE", "lowpass (A=1), lowpass-gain (A>1) or highpass (default lowpass)"},
+            {"method", "METHOD", methods + " (default butterworth)"},
+            {"cutoff", "HZ", "cutoff frequency, up to 100k (default 3400)"},
+            {"key-capacitance", "F", "key capacitance, up to 100u (default 22n)"},
+            {"poles", "N", "order, 2 to 8 (default 5)"},
+        },
+        false,
+        run_active};
 }
 
 }  // namespace morvanex::cli

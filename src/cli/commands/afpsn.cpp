@@ -27,14 +27,18 @@ Outcome run_afpsn(const Arguments& arguments) {
     Report& report = outcome.report;
     report.command = "afpsn";
     const afpsn::Design design = afpsn_design(arguments, report);
-    report.add("centre_suppression", "Centre suppression (dB)",
-               plain_cell(afpsn::centre_suppression_text(design), design.centre_suppression(), "dB"));
+    report.add(
+        "centre_suppression", "Centre suppression (dB)",
+        plain_cell(afpsn::centre_suppression_text(design), design.centre_suppression(), "dB"));
 
-    Table poles{"poles", "Pole frequencies (Hz), as the R and C table prints them", {"stage", "upper", "lower"}, {}};
+    Table poles{"poles",
+                "Pole frequencies (Hz), as the R and C table prints them",
+                {"stage", "upper", "lower"},
+                {}};
     for (int k = 0; k < afpsn::table_stages(design); ++k) {
-        poles.rows.push_back({stage_cell(k),
-                              si_cell(afpsn::upper_pole_text(design, k), design.f_up[k], 0, "Hz"),
-                              si_cell(afpsn::lower_pole_text(design, k), design.f_low[k], 0, "Hz")});
+        poles.rows.push_back(
+            {stage_cell(k), si_cell(afpsn::upper_pole_text(design, k), design.f_up[k], 0, "Hz"),
+             si_cell(afpsn::lower_pole_text(design, k), design.f_low[k], 0, "Hz")});
     }
     report.tables.push_back(std::move(poles));
     if (arguments.has("spice")) outcome.spice = afpsn::spice_netlist(design_network(design));
@@ -52,12 +56,17 @@ Outcome run_rc_table(const Arguments& arguments) {
 
     report.add("suppression", "Suppression",
                plain_cell(afpsn::suppression_setting_text(design.seido), design.seido, "dB"));
-    report.add("centre", "Centre", si_cell(afpsn::centre_setting_text(design.f_cent), design.f_cent, 0, "Hz"));
+    report.add("centre", "Centre",
+               si_cell(afpsn::centre_setting_text(design.f_cent), design.f_cent, 0, "Hz"));
 
-    Table grid{"grid", "R and C table (R in kΩ, C in nF; poles in Hz)",
-               {"stage", "RU", "CU", "RL", "CL", "upper_pole", "lower_pole"}, {}};
+    Table grid{"grid",
+               "R and C table (R in kΩ, C in nF; poles in Hz)",
+               {"stage", "RU", "CU", "RL", "CL", "upper_pole", "lower_pole"},
+               {}};
     for (int k = 0; k < table.stages; ++k) {
-        const auto text = [&](int row) { return texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(k + 1)]; };
+        const auto text = [&](int row) {
+            return texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(k + 1)];
+        };
         grid.rows.push_back({stage_cell(k), si_cell(text(afpsn::kRowRU), table.RU_tab[k], 3, "ohm"),
                              si_cell(text(afpsn::kRowCU), table.CU_tab[k], -9, "F"),
                              si_cell(text(afpsn::kRowRL), table.RL_tab[k], 3, "ohm"),
@@ -66,35 +75,38 @@ Outcome run_rc_table(const Arguments& arguments) {
                              si_cell(afpsn::lower_pole_text(design, k), table.fl_tab[k], 0, "Hz")});
     }
     report.tables.push_back(std::move(grid));
-    if (arguments.has("spice")) outcome.spice = afpsn::spice_netlist(afpsn::network_from_table(table));
+    if (arguments.has("spice"))
+        outcome.spice = afpsn::spice_netlist(afpsn::network_from_table(table));
     return outcome;
 }
 
 }  // namespace
 
 Command afpsn_command() {
-    return {"afpsn",
-            "AF PSN design: pole frequencies and centre suppression",
-            "The wide-range AF PSN design window's RUN: the pole frequencies of both lines and the\n"
-            "suppression at the centre frequency, as its graph and its R and C table print them.\n"
-            "Example: morvanex-cli afpsn --suppression 80 --stages 8 --centre 400",
-            afpsn_design_options(),
-            true,
-            run_afpsn};
+    return {
+        "afpsn",
+        "AF PSN design: pole frequencies and centre suppression",
+        "The wide-range AF PSN design window's RUN: the pole frequencies of both lines and the\n"
+        "suppression at the centre frequency, as its graph and its R and C table print them.\n"
+        "Example: morvanex-cli afpsn --suppression 80 --stages 8 --centre 400",
+        afpsn_design_options(),
+        true,
+        run_afpsn};
 }
 
 Command rc_table_command() {
     std::vector<OptionSpec> options = afpsn_design_options();
     options.push_back(rc_edit_option());
-    return {"rc-table",
-            "AF PSN R and C table, with edits of R or C values",
-            "The R and C table of an AF PSN design: every stage's resistors (kΩ) and capacitors\n"
-            "(nF). Each --set types a value into a cell, in order, and the partner of the stage is\n"
-            "computed so that its pole frequency stays.\n"
-            "Example: morvanex-cli rc-table --set RU1=20k --set CL3=100n",
-            options,
-            true,
-            run_rc_table};
+    return {
+        "rc-table",
+        "AF PSN R and C table, with edits of R or C values",
+        "The R and C table of an AF PSN design: every stage's resistors (kΩ) and capacitors\n"
+        "(nF). Each --set types a value into a cell, in order, and the partner of the stage is\n"
+        "computed so that its pole frequency stays.\n"
+        "Example: morvanex-cli rc-table --set RU1=20k --set CL3=100n",
+        options,
+        true,
+        run_rc_table};
 }
 
 }  // namespace morvanex::cli

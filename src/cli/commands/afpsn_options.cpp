@@ -20,8 +20,7 @@ std::vector<OptionSpec> afpsn_design_options() {
 
 afpsn::Design afpsn_design(const Arguments& arguments, Report& report) {
     afpsn::Settings settings;
-    settings.seido =
-        *parse_number(arguments.choice("suppression", {"60", "70", "80"}, "70"));
+    settings.seido = *parse_number(arguments.choice("suppression", {"60", "70", "80"}, "70"));
     if (const auto stages = arguments.quantity("stages", units::plain())) {
         settings.stage_text = stages->text;  // the graph prints the text as typed
     }
@@ -68,7 +67,8 @@ CellName cell_name(const std::string& name) {
     static const std::pair<const char*, int> kRows[] = {
         {"RU", afpsn::kRowRU}, {"CU", afpsn::kRowCU}, {"RL", afpsn::kRowRL}, {"CL", afpsn::kRowCL}};
     std::string upper;
-    for (const char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char c : name)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const auto& [prefix, row] : kRows) {
         if (upper.rfind(prefix, 0) != 0) continue;
         const std::string stage = upper.substr(2);
@@ -90,7 +90,8 @@ afpsn::RcTable edited_rc_table(const afpsn::Design& design, const Arguments& arg
     texts = afpsn::rc_grid_texts(design, table.stages);
     for (const std::string& edit : arguments.all("set")) {
         const std::size_t equals = edit.find('=');
-        if (equals == std::string::npos) throw UsageError{"--set: '" + edit + "' is not CELL=VALUE"};
+        if (equals == std::string::npos)
+            throw UsageError{"--set: '" + edit + "' is not CELL=VALUE"};
         const CellName cell = cell_name(edit.substr(0, equals));
         const bool resistor = cell.row == afpsn::kRowRU || cell.row == afpsn::kRowRL;
         // The table holds kilohms and nanofarads.

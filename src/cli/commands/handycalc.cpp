@@ -22,8 +22,8 @@ Cell ohms_cell(double ohms) {
 }
 
 // Enter in a pad box with the option's value, when given.
-void enter_pad(const Arguments& arguments, const char* name, handycalc::PadBox box, const Unit& unit,
-               handycalc::SheetInputs& inputs, Report& report) {
+void enter_pad(const Arguments& arguments, const char* name, handycalc::PadBox box,
+               const Unit& unit, handycalc::SheetInputs& inputs, Report& report) {
     const auto value = arguments.quantity(name, unit);
     if (!value) return;
     report.inputs.push_back({name, value->text});
@@ -37,7 +37,8 @@ Outcome run_pad(const Arguments& arguments) {
     report.command = "pad";
     handycalc::SheetInputs inputs;
     enter_pad(arguments, "impedance", handycalc::PadBox::Z, units::ohms(0), inputs, report);
-    enter_pad(arguments, "attenuation", handycalc::PadBox::Att, units::plain({"dB"}), inputs, report);
+    enter_pad(arguments, "attenuation", handycalc::PadBox::Att, units::plain({"dB"}), inputs,
+              report);
     const handycalc::AttenuatorValues v = handycalc::calc_attenuator(inputs.z_att, inputs.att_db);
     report.add("pi_series", "Pi pad, series arm", ohms_cell(v.r_pi_series));
     report.add("pi_shunt", "Pi pad, both shunt arms", ohms_cell(v.r_pi_shunt));
@@ -130,7 +131,8 @@ Outcome run_level(const Arguments& arguments) {
     const Box* given = nullptr;
     for (const Box& b : boxes) {
         if (!arguments.has(b.name)) continue;
-        if (given) throw UsageError{"give one level: --" + std::string(given->name) + " and --" + b.name};
+        if (given)
+            throw UsageError{"give one level: --" + std::string(given->name) + " and --" + b.name};
         given = &b;
     }
     // The window opens with 1000 mVp-p and fills every box from it (dBm with two decimals).
@@ -141,10 +143,12 @@ Outcome run_level(const Arguments& arguments) {
         const BoxValue value = *arguments.quantity(given->name, given->unit);
         report.inputs.push_back({given->name, value.text});
         const EntryCheck check = handycalc::enter_level(levels, given->box, value.text);
-        if (check != EntryCheck::Accepted) throw Refused{handycalc::level_message(given->box, check)};
+        if (check != EntryCheck::Accepted)
+            throw Refused{handycalc::level_message(given->box, check)};
         texts = handycalc::level_texts(levels);
         // The box typed into keeps the text as typed.
-        std::string* typed[] = {&texts.mv_pp, &texts.mv_rms, &texts.dbv, &texts.dbu, &texts.dbm, &texts.p_50};
+        std::string* typed[] = {&texts.mv_pp, &texts.mv_rms, &texts.dbv,
+                                &texts.dbu,   &texts.dbm,    &texts.p_50};
         *typed[static_cast<int>(given->box)] = value.text;
     }
     const std::string power_unit = handycalc::power_unit_text(levels);
@@ -153,14 +157,16 @@ Outcome run_level(const Arguments& arguments) {
     report.add("dbv", "dBV", plain_cell(texts.dbv, levels.dbv, "dB"));
     report.add("dbu", "dBu (re 1 uV)", plain_cell(texts.dbu, levels.dbu, "dB"));
     report.add("dbm", "dBm/50", plain_cell(texts.dbm, levels.dbm, "dB"));
-    report.add("power", power_unit, si_cell(texts.p_50, levels.p_50, levels.micro_watts ? -6 : -3, "W"));
+    report.add("power", power_unit,
+               si_cell(texts.p_50, levels.p_50, levels.micro_watts ? -6 : -3, "W"));
     report.add("power_unit", "Power unit", Cell::text_only(power_unit));
     return outcome;
 }
 
 Outcome run_resonance(const Arguments& arguments) {
     if (arguments.has("inductance") && arguments.has("capacitance")) {
-        throw UsageError{"give --inductance or --capacitance, not both: one follows from the other"};
+        throw UsageError{
+            "give --inductance or --capacitance, not both: one follows from the other"};
     }
     Outcome outcome;
     Report& report = outcome.report;
@@ -224,39 +230,41 @@ Command convertor_command() {
 }
 
 Command impedance_command() {
-    return {"impedance",
-            "handy calculator: output and input impedance from two voltage readings",
-            "The handy calculator's impedance measurement: the output impedance from the open and\n"
-            "the loaded voltage with R across the output, and the input impedance with R in series\n"
-            "from a signal source of known impedance.\n"
-            "Example: morvanex-cli impedance --loaded-r 100 --open-volt 0.5 --loaded-volt 0.1",
-            {
-                {"loaded-r", "OHMS", "the resistor R (default 1000)"},
-                {"open-volt", "V", "voltage without R (default 500m)"},
-                {"loaded-volt", "V", "voltage with R (default 300m)"},
-                {"source", "OHMS", "the signal source's output impedance (default 50)"},
-            },
-            false,
-            run_impedance};
+    return {
+        "impedance",
+        "handy calculator: output and input impedance from two voltage readings",
+        "The handy calculator's impedance measurement: the output impedance from the open and\n"
+        "the loaded voltage with R across the output, and the input impedance with R in series\n"
+        "from a signal source of known impedance.\n"
+        "Example: morvanex-cli impedance --loaded-r 100 --open-volt 0.5 --loaded-volt 0.1",
+        {
+            {"loaded-r", "OHMS", "the resistor R (default 1000)"},
+            {"open-volt", "V", "voltage without R (default 500m)"},
+            {"loaded-volt", "V", "voltage with R (default 300m)"},
+            {"source", "OHMS", "the signal source's output impedance (default 50)"},
+        },
+        false,
+        run_impedance};
 }
 
 Command level_command() {
-    return {"level",
-            "handy calculator: one level in mVp-p, mVrms, dBV, dBu, dBm and mW into 50 Ω",
-            "The handy calculator's level conversion: give one level, get it in every unit (dBu is\n"
-            "dB relative to 1 uV rms here; the power units assume 50 ohms). Without a level it shows\n"
-            "the window's opening figures for 1000 mVp-p.\n"
-            "Example: morvanex-cli level --dbm -10",
-            {
-                {"vpp", "V", "peak-to-peak voltage"},
-                {"vrms", "V", "rms voltage"},
-                {"dbv", "DB", "dB relative to 1 V rms"},
-                {"dbu", "DB", "dB relative to 1 uV rms"},
-                {"dbm", "DB", "dB relative to 1 mW into 50 ohms"},
-                {"power", "W", "power into 50 ohms"},
-            },
-            false,
-            run_level};
+    return {
+        "level",
+        "handy calculator: one level in mVp-p, mVrms, dBV, dBu, dBm and mW into 50 Ω",
+        "The handy calculator's level conversion: give one level, get it in every unit (dBu is\n"
+        "dB relative to 1 uV rms here; the power units assume 50 ohms). Without a level it shows\n"
+        "the window's opening figures for 1000 mVp-p.\n"
+        "Example: morvanex-cli level --dbm -10",
+        {
+            {"vpp", "V", "peak-to-peak voltage"},
+            {"vrms", "V", "rms voltage"},
+            {"dbv", "DB", "dB relative to 1 V rms"},
+            {"dbu", "DB", "dB relative to 1 uV rms"},
+            {"dbm", "DB", "dB relative to 1 mW into 50 ohms"},
+            {"power", "W", "power into 50 ohms"},
+        },
+        false,
+        run_level};
 }
 
 Command resonance_command() {

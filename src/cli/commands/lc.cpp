@@ -35,11 +35,13 @@ std::vector<std::string> method_options() {
 
 lcfilter::Settings settings_from(const Arguments& arguments, Report& report) {
     lcfilter::Settings s;
-    const std::string type = arguments.choice("type", {"lowpass", "highpass", "bandpass"}, "bandpass");
+    const std::string type =
+        arguments.choice("type", {"lowpass", "highpass", "bandpass"}, "bandpass");
     lcfilter::choose_filter_type(s, type == "lowpass"    ? FilterType::Lowpass
                                     : type == "highpass" ? FilterType::Highpass
                                                          : FilterType::Bandpass);
-    const std::string method = arguments.choice("method", method_options(), method_option(s.method));
+    const std::string method =
+        arguments.choice("method", method_options(), method_option(s.method));
     for (const lcfilter::Method m : lcfilter::kMethods) {
         if (method_option(m) == method) s.method = m;
     }
@@ -84,8 +86,10 @@ Cell frequency_cell(double kHz, std::string_view pattern) {
 // Lowpass and highpass: one part a position.
 Table ladder_table(const lcfilter::Settings& s, const std::vector<lcfilter::Value>& values) {
     const bool lowpass = s.filter_type == FilterType::Lowpass;
-    Table t{"parts", lowpass ? "Pi ladder (shunt C, series L)" : "T ladder (series C, shunt L)",
-            {"position", "part", "value"}, {}};
+    Table t{"parts",
+            lowpass ? "Pi ladder (shunt C, series L)" : "T ladder (series C, shunt L)",
+            {"position", "part", "value"},
+            {}};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const bool capacitor = i % 2 == 0;
         const std::string part = (capacitor ? "C" : "L") + std::to_string(i + 1);
@@ -96,8 +100,10 @@ Table ladder_table(const lcfilter::Settings& s, const std::vector<lcfilter::Valu
 }
 
 Table bandpass_table(const lcfilter::BandpassValues& values) {
-    Table t{"parts", "Resonators (odd positions parallel to ground, even in series)",
-            {"position", "resonator", "capacitor", "inductor"}, {}};
+    Table t{"parts",
+            "Resonators (odd positions parallel to ground, even in series)",
+            {"position", "resonator", "capacitor", "inductor"},
+            {}};
     const auto n = values.resonators.size();
     for (std::size_t i = 0; i < n; ++i) {
         const lcfilter::Resonator& r = values.resonators[i];
@@ -122,12 +128,14 @@ Outcome run_lc(const Arguments& arguments) {
         case FilterType::Lowpass:
             report.add("cutoff", "Cutoff Freq =",
                        frequency_cell(s.f_band, lcfilter::patterns::lowpass_frequency));
-            report.tables.push_back(ladder_table(s, lcfilter::lowpass_values(p, s.f_band, s.z_circuit)));
+            report.tables.push_back(
+                ladder_table(s, lcfilter::lowpass_values(p, s.f_band, s.z_circuit)));
             break;
         case FilterType::Highpass:
             report.add("cutoff", "Cutoff Freq =",
                        frequency_cell(s.f_band, lcfilter::patterns::highpass_frequency));
-            report.tables.push_back(ladder_table(s, lcfilter::highpass_values(p, s.f_band, s.z_circuit)));
+            report.tables.push_back(
+                ladder_table(s, lcfilter::highpass_values(p, s.f_band, s.z_circuit)));
             break;
         case FilterType::Bandpass: {
             report.add("centre", "Center Freq =",
@@ -138,22 +146,28 @@ Outcome run_lc(const Arguments& arguments) {
                 lcfilter::bandpass_values(p, s.f_band, s.f_center, s.z_circuit, s.z_change);
             report.tables.push_back(bandpass_table(values));
             if (values.input_divider && values.output_divider) {
-                Table dividers{"dividers", "End capacitors split for the impedance change (upper: node to tap)",
-                               {"end", "upper", "lower"}, {}};
-                dividers.rows.push_back({Cell::text_only("input"), value_cell(values.input_divider->upper),
+                Table dividers{"dividers",
+                               "End capacitors split for the impedance change (upper: node to tap)",
+                               {"end", "upper", "lower"},
+                               {}};
+                dividers.rows.push_back({Cell::text_only("input"),
+                                         value_cell(values.input_divider->upper),
                                          value_cell(values.input_divider->lower)});
-                dividers.rows.push_back({Cell::text_only("output"), value_cell(values.output_divider->upper),
+                dividers.rows.push_back({Cell::text_only("output"),
+                                         value_cell(values.output_divider->upper),
                                          value_cell(values.output_divider->lower)});
                 report.tables.push_back(std::move(dividers));
             }
             break;
         }
     }
-    report.add("method", "Filter Type =", Cell::text_only(std::string(lcfilter::method_name(s.method))));
+    report.add("method",
+               "Filter Type =", Cell::text_only(std::string(lcfilter::method_name(s.method))));
 
     Table prototype{"prototype", "Prototype element values (1 Ω, 1 rad/s)", {"position", "g"}, {}};
     for (int k = 1; k <= p.poles; ++k) {
-        prototype.rows.push_back({plain_cell(std::to_string(k), k), plain_cell(plain_text(p.g(k)), p.g(k))});
+        prototype.rows.push_back(
+            {plain_cell(std::to_string(k), k), plain_cell(plain_text(p.g(k)), p.g(k))});
     }
     report.tables.push_back(std::move(prototype));
     return outcome;
@@ -164,26 +178,27 @@ Outcome run_lc(const Arguments& arguments) {
 Command lc_command() {
     std::string methods;
     for (const std::string& m : method_options()) methods += (methods.empty() ? "" : ", ") + m;
-    return {"lc",
-            "LC ladder filters: lowpass, highpass, bandpass (the LC window's tables)",
-            "The LC filter window's RUN: the ladder's part values as its sheet prints them, and the\n"
-            "prototype they are scaled from. Values typed into a box that the filter type does not\n"
-            "take (a centre frequency for a lowpass) are refused as the window refuses them.\n"
-            "Example: morvanex-cli lc --type bandpass --method cheby0.10 --poles 5 --centre 3600k \\\n"
-            "           --bandwidth 800k --impedance 500",
-            {
-                {"type", "TYPE", "lowpass, highpass or bandpass (default bandpass)"},
-                {"method", "METHOD", methods + " (default cheby0.10)"},
-                {"poles", "N", "3, 5, 7 or 9 (default 5)"},
-                {"cutoff", "HZ", "cutoff frequency (lowpass, highpass; default 800k)"},
-                {"bandwidth", "HZ", "passband width (bandpass; the same box as --cutoff)"},
-                {"centre", "HZ", "bandpass centre frequency (default 3600k)"},
-                {"center", "HZ", "the same as --centre"},
-                {"impedance", "OHMS", "circuit impedance (default 500)"},
-                {"impedance-change", "OHMS", "bandpass in/out impedance at the tapped ends"},
-            },
-            false,
-            run_lc};
+    return {
+        "lc",
+        "LC ladder filters: lowpass, highpass, bandpass (the LC window's tables)",
+        "The LC filter window's RUN: the ladder's part values as its sheet prints them, and the\n"
+        "prototype they are scaled from. Values typed into a box that the filter type does not\n"
+        "take (a centre frequency for a lowpass) are refused as the window refuses them.\n"
+        "Example: morvanex-cli lc --type bandpass --method cheby0.10 --poles 5 --centre 3600k \\\n"
+        "           --bandwidth 800k --impedance 500",
+        {
+            {"type", "TYPE", "lowpass, highpass or bandpass (default bandpass)"},
+            {"method", "METHOD", methods + " (default cheby0.10)"},
+            {"poles", "N", "3, 5, 7 or 9 (default 5)"},
+            {"cutoff", "HZ", "cutoff frequency (lowpass, highpass; default 800k)"},
+            {"bandwidth", "HZ", "passband width (bandpass; the same box as --cutoff)"},
+            {"centre", "HZ", "bandpass centre frequency (default 3600k)"},
+            {"center", "HZ", "the same as --centre"},
+            {"impedance", "OHMS", "circuit impedance (default 500)"},
+            {"impedance-change", "OHMS", "bandpass in/out impedance at the tapped ends"},
+        },
+        false,
+        run_lc};
 }
 
 }  // namespace morvanex::cli

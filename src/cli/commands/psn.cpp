@@ -20,8 +20,8 @@ namespace morvanex::cli {
 
 namespace {
 
-double number_or(const Arguments& arguments, const std::string& name, const Unit& unit, double fallback,
-                 Report& report) {
+double number_or(const Arguments& arguments, const std::string& name, const Unit& unit,
+                 double fallback, Report& report) {
     const auto value = arguments.quantity(name, unit);
     if (!value) return fallback;
     report.inputs.push_back({name, value->text});
@@ -32,15 +32,17 @@ Cell suppression_cell(double db) {
     return plain_cell(afpsn::suppression_text(db), db, "dB");
 }
 
-const std::vector<std::string> kToleranceOptions = {"resistor-tolerance", "capacitor-tolerance",
-                                                    "spread", "trials", "seed", "target"};
+const std::vector<std::string> kToleranceOptions = {
+    "resistor-tolerance", "capacitor-tolerance", "spread", "trials", "seed", "target"};
 
 afpsn::ToleranceSettings tolerance_settings(const Arguments& arguments, double band_low,
                                             double band_high, Report& report) {
     afpsn::ToleranceSettings s;
     const Unit percent = units::plain({"%"});
-    s.resistor_percent = number_or(arguments, "resistor-tolerance", percent, s.resistor_percent, report);
-    s.capacitor_percent = number_or(arguments, "capacitor-tolerance", percent, s.capacitor_percent, report);
+    s.resistor_percent =
+        number_or(arguments, "resistor-tolerance", percent, s.resistor_percent, report);
+    s.capacitor_percent =
+        number_or(arguments, "capacitor-tolerance", percent, s.capacitor_percent, report);
     s.spread = arguments.choice("spread", {"uniform", "gaussian"}, "uniform") == "gaussian"
                    ? afpsn::Spread::Gaussian
                    : afpsn::Spread::Uniform;
@@ -89,9 +91,11 @@ Outcome run_psn_response(const Arguments& arguments) {
     const std::vector<double> frequencies = afpsn::shown_frequencies(band.band_low, band.band_high);
     const afpsn::NetworkResponse ideal =
         afpsn::network_response(network, frequencies, band.band_low, band.band_high);
-    report.add("worst", "Worst suppression in the band", suppression_cell(ideal.worst.suppression_db));
+    report.add("worst", "Worst suppression in the band",
+               suppression_cell(ideal.worst.suppression_db));
     report.add("worst_frequency", "  where",
-               si_cell(afpsn::worst_frequency_text(ideal.worst.frequency), ideal.worst.frequency, 0, "Hz"));
+               si_cell(afpsn::worst_frequency_text(ideal.worst.frequency), ideal.worst.frequency, 0,
+                       "Hz"));
     if (arguments.has("standard")) {
         const afpsn::NetworkResponse standard = afpsn::network_response(
             afpsn::standard_values(network), frequencies, band.band_low, band.band_high);
@@ -100,8 +104,10 @@ Outcome run_psn_response(const Arguments& arguments) {
     }
     if (tolerance) {
         const afpsn::ToleranceResult result = afpsn::run_tolerance(network, settings, frequencies);
-        report.add("yield", "Yield", plain_cell(afpsn::yield_text(result.yield), result.yield * 100, "%"));
-        report.add("yield_detail", "", Cell::text_only(afpsn::yield_detail_text(result, settings.target_db)));
+        report.add("yield", "Yield",
+                   plain_cell(afpsn::yield_text(result.yield), result.yield * 100, "%"));
+        report.add("yield_detail", "",
+                   Cell::text_only(afpsn::yield_detail_text(result, settings.target_db)));
     }
     if (arguments.has("spice")) outcome.spice = afpsn::spice_netlist(network);
     return outcome;
@@ -114,9 +120,11 @@ Outcome run_psn_optimum(const Arguments& arguments) {
     afpsn::OptimumSettings s;
     s.band_low = number_or(arguments, "band-low", units::hertz(0), s.band_low, report);
     s.band_high = number_or(arguments, "band-high", units::hertz(0), s.band_high, report);
-    s.sections = afpsn::section_count(number_or(arguments, "sections", units::plain(), s.sections, report));
+    s.sections =
+        afpsn::section_count(number_or(arguments, "sections", units::plain(), s.sections, report));
     s.target_db = number_or(arguments, "target", units::plain({"dB"}), s.target_db, report);
-    s.resistance_kohm = number_or(arguments, "resistance", units::ohms(3), s.resistance_kohm, report);
+    s.resistance_kohm =
+        number_or(arguments, "resistance", units::ohms(3), s.resistance_kohm, report);
     s.standard_values = arguments.has("standard");
     if (const auto why = afpsn::optimum_refusal(s)) throw Refused{*why};
 
@@ -135,14 +143,20 @@ Outcome run_psn_optimum(const Arguments& arguments) {
     report.add("sections_needed", "For the target",
                plain_cell(afpsn::sections_needed_text(search, s.target_db), search.sections));
     report.add("worst", "Worst suppression of the design in the band",
-               plain_cell(afpsn::worst_text(design.worst.suppression_db), design.worst.suppression_db, "dB"));
-    report.add("classic", "Classic", Cell::text_only(afpsn::classic_note_text(s.sections, reference, view.classic)));
+               plain_cell(afpsn::worst_text(design.worst.suppression_db),
+                          design.worst.suppression_db, "dB"));
+    report.add("classic", "Classic",
+               Cell::text_only(afpsn::classic_note_text(s.sections, reference, view.classic)));
 
-    Table sections{"sections", "Sections (pole in Hz, R in kΩ, C in nF)", {"line", "section", "pole", "R", "C"}, {}};
+    Table sections{"sections",
+                   "Sections (pole in Hz, R in kΩ, C in nF)",
+                   {"line", "section", "pole", "R", "C"},
+                   {}};
     const auto add_line = [&](const std::vector<afpsn::OptimumSection>& line, const char* name) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             const afpsn::OptimumSection& p = line[i];
-            sections.rows.push_back({Cell::text_only(name), plain_cell(std::to_string(i + 1), static_cast<double>(i + 1)),
+            sections.rows.push_back({Cell::text_only(name),
+                                     plain_cell(std::to_string(i + 1), static_cast<double>(i + 1)),
                                      si_cell(afpsn::part_value_text(p.pole_hz), p.pole_hz, 0, "Hz"),
                                      si_cell(afpsn::part_value_text(p.r_kohm), p.r_kohm, 3, "ohm"),
                                      si_cell(afpsn::part_value_text(p.c_nf), p.c_nf, -9, "F")});
@@ -167,43 +181,47 @@ Command psn_response_command() {
         {"tolerance", "", "run the tolerance analysis (implied by any of the options below)"},
         {"resistor-tolerance", "PERCENT", "resistor tolerance, 0 to 50 (default 1)"},
         {"capacitor-tolerance", "PERCENT", "capacitor tolerance, 0 to 50 (default 2)"},
-        {"spread", "SPREAD", "uniform, or gaussian with the tolerance as three sigma (default uniform)"},
+        {"spread", "SPREAD",
+         "uniform, or gaussian with the tolerance as three sigma (default uniform)"},
         {"trials", "N", "number of trials, 1 to 1000000 (default 10000)"},
         {"seed", "N", "seed of the random parts; the same seed gives the same yield (default 1)"},
         {"target", "DB", "a trial passes when its worst suppression reaches this (default 40)"},
     };
     options.insert(options.end(), more.begin(), more.end());
-    return {"psn-response",
-            "AF PSN response: worst suppression in a band, tolerance yield",
-            "The response window of an AF PSN design (or of its R and C table after --set edits):\n"
-            "the worst opposite-sideband suppression in the band and where it is, with standard\n"
-            "values, and the yield of a tolerance analysis.\n"
-            "Example: morvanex-cli psn-response --stages 8 --band-low 300 --band-high 3k --trials 2000",
-            options,
-            true,
-            run_psn_response};
+    return {
+        "psn-response",
+        "AF PSN response: worst suppression in a band, tolerance yield",
+        "The response window of an AF PSN design (or of its R and C table after --set edits):\n"
+        "the worst opposite-sideband suppression in the band and where it is, with standard\n"
+        "values, and the yield of a tolerance analysis.\n"
+        "Example: morvanex-cli psn-response --stages 8 --band-low 300 --band-high 3k --trials 2000",
+        options,
+        true,
+        run_psn_response};
 }
 
 Command psn_optimum_command() {
-    return {"psn-optimum",
-            "optimum (equiripple) AF PSN, and the fewest sections for a target",
-            "The optimum window: the equiripple AF PSN of a number of sections per line for a band,\n"
-            "each section's pole, R and C, its worst suppression, the fewest sections per line that\n"
-            "reach the target, and the classic AF PSN of as many sections for comparison.\n"
-            "Example: morvanex-cli psn-optimum --band-low 300 --band-high 3k --sections 4 --target 60",
-            {
-                {"band-low", "HZ", "lower edge of the band (default 300)"},
-                {"band-high", "HZ", "upper edge of the band (default 3000)"},
-                {"sections", "N", "sections per line, 1 to 20 (default 3)"},
-                {"target", "DB", "target suppression for the fewest sections, 10 to 150 (default 60)"},
-                {"resistance", "OHMS", "every section's R (default 10k)"},
-                {"standard", "", "round R to E96, then C to E24"},
-                {"suppression", "DB", "the classic design's class for comparison: 60, 70 or 80 (default 70)"},
-                {"centre", "HZ", "the classic design's centre (default 350)"},
-                {"center", "HZ", "the same as --centre"},
-            },
-            true,
-            run_psn_optimum};
+    return {
+        "psn-optimum",
+        "optimum (equiripple) AF PSN, and the fewest sections for a target",
+        "The optimum window: the equiripple AF PSN of a number of sections per line for a band,\n"
+        "each section's pole, R and C, its worst suppression, the fewest sections per line that\n"
+        "reach the target, and the classic AF PSN of as many sections for comparison.\n"
+        "Example: morvanex-cli psn-optimum --band-low 300 --band-high 3k --sections 4 --target 60",
+        {
+            {"band-low", "HZ", "lower edge of the band (default 300)"},
+            {"band-high", "HZ", "upper edge of the band (default 3000)"},
+            {"sections", "N", "sections per line, 1 to 20 (default 3)"},
+            {"target", "DB", "target suppression for the fewest sections, 10 to 150 (default 60)"},
+            {"resistance", "OHMS", "every section's R (default 10k)"},
+            {"standard", "", "round R to E96, then C to E24"},
+            {"suppression", "DB",
+             "the classic design's class for comparison: 60, 70 or 80 (default 70)"},
+            {"centre", "HZ", "the classic design's centre (default 350)"},
+            {"center", "HZ", "the same as --centre"},
+        },
+        true,
+        run_psn_optimum};
 }
 
 }  // namespace morvanex::cli

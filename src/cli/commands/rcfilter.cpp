@@ -39,7 +39,8 @@ Outcome run_rcfilter(const Arguments& arguments) {
     }
 
     const rcfilter::Design design = rcfilter::design(settings.f_cut, settings.C_base, pi);
-    report.add("cutoff", "Cutoff Freq =", si_cell(rcfilter::cutoff_text(design), design.f_cut, 0, "Hz"));
+    report.add("cutoff",
+               "Cutoff Freq =", si_cell(rcfilter::cutoff_text(design), design.f_cut, 0, "Hz"));
     report.add("note", "Note", Cell::text_only(design.message));
     Table parts{"parts", "Parts (each filter from its input)", {"filter", "part", "value"}, {}};
     for (const rcfilter::PrintedPart& p : rcfilter::printed_parts(design)) {

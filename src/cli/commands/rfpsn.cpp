@@ -34,7 +34,8 @@ void enter_rc(const Arguments& arguments, rfpsn::RcNetwork& rc, Report& report, 
         if (!value) continue;
         report.inputs.push_back({name, value->text});
         const rfpsn::RcRefusal refusal = rfpsn::enter_rc(rc, box, value->text);
-        if (refusal != rfpsn::RcRefusal::None) throw Refused{rfpsn::rc_refusal_message(box, refusal)};
+        if (refusal != rfpsn::RcRefusal::None)
+            throw Refused{rfpsn::rc_refusal_message(box, refusal)};
         if (box == rfpsn::RcBox::Frequency) frequency_text = value->text;
         entered = true;
     }
@@ -63,13 +64,15 @@ Outcome run_rfpsn(const Arguments& arguments) {
     std::string frequency = "3550";
     std::string impedance = "500";
     std::string inductance = rfpsn::inductance_box_text(hf.l_hf);
-    const auto enter_hf = [&](const char* name, rfpsn::HfBox box, const Unit& unit, std::string& text) {
+    const auto enter_hf = [&](const char* name, rfpsn::HfBox box, const Unit& unit,
+                              std::string& text) {
         const auto value = arguments.quantity(name, unit);
         if (!value) return false;
         report.inputs.push_back({name, value->text});
         text = value->text;
         const auto refusal = rfpsn::enter_hf(hf, box, {frequency, inductance, impedance});
-        if (refusal != rfpsn::HfRefusal::None) throw Refused{rfpsn::hf_refusal_message(box, refusal)};
+        if (refusal != rfpsn::HfRefusal::None)
+            throw Refused{rfpsn::hf_refusal_message(box, refusal)};
         return true;
     };
     if (enter_hf("hf-frequency", rfpsn::HfBox::Frequency, units::hertz(3), frequency)) {
@@ -82,7 +85,8 @@ Outcome run_rfpsn(const Arguments& arguments) {
         impedance = rfpsn::impedance_figure(hf.z_hf);
     }
 
-    Table rc_table{"rc_network", "RC network (kHz, Ω, pF as the boxes show them)", {"box", "value"}, {}};
+    Table rc_table{
+        "rc_network", "RC network (kHz, Ω, pF as the boxes show them)", {"box", "value"}, {}};
     rc_table.rows = {
         {Cell::text_only("frequency"), si_cell(rc_texts.frequency, rc.f_rfpsn, 3, "Hz")},
         {Cell::text_only("R1"), si_cell(rc_texts.resistor1, rc.R0, 0, "ohm")},
@@ -106,26 +110,28 @@ Outcome run_rfpsn(const Arguments& arguments) {
 }  // namespace
 
 Command rfpsn_command() {
-    return {"rfpsn",
-            "RF PSN worksheet: the RC network and the coupled-winding network",
-            "The RF PSN worksheet's two 90-degree networks. RC network: a frequency and the two\n"
-            "resistors (or capacitors) give the other pair; R1 and C1 are one branch, R2 and C2 the\n"
-            "other. High-frequency network: a frequency and the system impedance (or the\n"
-            "inductance of both windings in series) give the rest and the capacitor at the tap.\n"
-            "Without options it shows the window's opening values.\n"
-            "Example: morvanex-cli rfpsn --frequency 7M --hf-frequency 455k --hf-impedance 750",
-            {
-                {"frequency", "HZ", "RC network: frequency (default 455k)"},
-                {"r1", "OHMS", "RC network: resistor R1 (default 1000)"},
-                {"r2", "OHMS", "RC network: resistor R2 (default 1000)"},
-                {"c1", "F", "RC network: capacitor C1, instead of R1"},
-                {"c2", "F", "RC network: capacitor C2, instead of R2"},
-                {"hf-frequency", "HZ", "high-frequency network: frequency (default 3550k)"},
-                {"hf-impedance", "OHMS", "high-frequency network: system impedance (default 500)"},
-                {"hf-inductance", "H", "high-frequency network: both windings in series, instead of the impedance"},
-            },
-            false,
-            run_rfpsn};
+    return {
+        "rfpsn",
+        "RF PSN worksheet: the RC network and the coupled-winding network",
+        "The RF PSN worksheet's two 90-degree networks. RC network: a frequency and the two\n"
+        "resistors (or capacitors) give the other pair; R1 and C1 are one branch, R2 and C2 the\n"
+        "other. High-frequency network: a frequency and the system impedance (or the\n"
+        "inductance of both windings in series) give the rest and the capacitor at the tap.\n"
+        "Without options it shows the window's opening values.\n"
+        "Example: morvanex-cli rfpsn --frequency 7M --hf-frequency 455k --hf-impedance 750",
+        {
+            {"frequency", "HZ", "RC network: frequency (default 455k)"},
+            {"r1", "OHMS", "RC network: resistor R1 (default 1000)"},
+            {"r2", "OHMS", "RC network: resistor R2 (default 1000)"},
+            {"c1", "F", "RC network: capacitor C1, instead of R1"},
+            {"c2", "F", "RC network: capacitor C2, instead of R2"},
+            {"hf-frequency", "HZ", "high-frequency network: frequency (default 3550k)"},
+            {"hf-impedance", "OHMS", "high-frequency network: system impedance (default 500)"},
+            {"hf-inductance", "H",
+             "high-frequency network: both windings in series, instead of the impedance"},
+        },
+        false,
+        run_rfpsn};
 }
 
 }  // namespace morvanex::cli

@@ -1,7 +1,7 @@
 #include "common/ui/message_service.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 
