@@ -178,6 +178,10 @@ void LcFilterForm::accept(Entry which) {
     if (result != lcfilter::EntryResult::Empty) entry->clear();
 }
 
+void LcFilterForm::clicked(Entry which) {
+    lcfilter::clear_entry(settings_, which);
+}
+
 void LcFilterForm::run() {
     const lcfilter::Refusal refusal = lcfilter::check(settings_);
     if (refusal != lcfilter::Refusal::None) {
