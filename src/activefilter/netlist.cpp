@@ -18,8 +18,7 @@ constexpr double kFaradsPerNf = 1e-9;
 // 1 + R_f / 10 is taken with it.
 constexpr double kGainGroundKohm = 10;
 
-// A stage's parts by their role; each role's element is a resistor or a capacitor by the
-// type of the filter.
+// Places a stage's parts under their names, by their role in the stage.
 struct StageBuilder {
     FilterCircuit& c;
     int stage;
@@ -29,20 +28,19 @@ struct StageBuilder {
         return kind + std::to_string(stage) + role;
     }
     Node node(const char* kind) const { return c.netlist.add_node(kind + std::to_string(stage)); }
-    // The series elements and the two shunts are resistors in a lowpass where the highpass
-    // has capacitors, and the other way round.
+    void resistor(const char* role, Node a, Node b, double kohm) const {
+        c.add(name('R', role), Resistor{a, b, kohm * kOhmsPerKohm});
+    }
+    void capacitor(const char* role, Node a, Node b, double nf) const {
+        c.add(name('C', role), Capacitor{a, b, nf * kFaradsPerNf});
+    }
+    // The series elements are resistors in a lowpass and capacitors in the highpass; the
+    // shunts the other way round.
     void series(const char* role, Node a, Node b, const Printed& value) const {
-        add(lowpass, role, a, b, value.value);
+        lowpass ? resistor(role, a, b, value.value) : capacitor(role, a, b, value.value);
     }
     void shunt(const char* role, Node a, Node b, const Printed& value) const {
-        add(!lowpass, role, a, b, value.value);
-    }
-    void add(bool resistor, const char* role, Node a, Node b, double value) const {
-        if (resistor) {
-            c.add(name('R', role), Resistor{a, b, value * kOhmsPerKohm});
-        } else {
-            c.add(name('C', role), Capacitor{a, b, value * kFaradsPerNf});
-        }
+        lowpass ? capacitor(role, a, b, value.value) : resistor(role, a, b, value.value);
     }
     // Where a finite gain-bandwidth model would replace the ideal amplifier.
     void op_amp(Node plus, Node minus, Node out) const {
@@ -75,8 +73,8 @@ FilterCircuit sallen_key_circuit(const FilterDesign& design) {
             b.shunt("g", p, kGround, s.to_ground);
             if (design.type == DesignType::LowpassGain) {
                 const Node g = b.node("G");
-                b.add(true, "g", g, kGround, kGainGroundKohm);
-                b.add(true, "f", g, out, s.r_f.value);
+                b.resistor("g", g, kGround, kGainGroundKohm);
+                b.resistor("f", g, out, s.r_f.value);
                 b.op_amp(p, g, out);
             } else {
                 b.op_amp(p, out, out);
