@@ -43,6 +43,32 @@ bool positive_finite(double v) {
     return v > 0 && std::isfinite(v);
 }
 
+// Two branch rows from column k on: V(a) - V(b) - jw (L1 I1 + M I2) = 0 and
+// V(c) - V(d) - jw (M I1 + L2 I2) = 0, each current leaving its winding's first node. The
+// rows stay solvable at k = 1, where the inductance matrix alone is singular.
+bool stamp_coupled(System& s, const Netlist& n, const CoupledInductors& e, int k, double w) {
+    if (!valid_node(n, e.a) || !valid_node(n, e.b) || !valid_node(n, e.c) || !valid_node(n, e.d) ||
+        !positive_finite(e.henries1) || !positive_finite(e.henries2) ||
+        !(e.coupling >= 0 && e.coupling <= 1)) {
+        return false;
+    }
+    const double m = e.coupling * std::sqrt(e.henries1 * e.henries2);
+    const int k1 = k, k2 = k + 1;
+    s.add(e.a, k1, 1);
+    s.add(e.b, k1, -1);
+    s.add(e.c, k2, 1);
+    s.add(e.d, k2, -1);
+    s.add_row(k1, e.a, 1);
+    s.add_row(k1, e.b, -1);
+    s.add_row(k2, e.c, 1);
+    s.add_row(k2, e.d, -1);
+    s.a(k1, k1) -= Complex(0, w * e.henries1);
+    s.a(k1, k2) -= Complex(0, w * m);
+    s.a(k2, k1) -= Complex(0, w * m);
+    s.a(k2, k2) -= Complex(0, w * e.henries2);
+    return true;
+}
+
 }  // namespace
 
 double angular_frequency(double f) {
@@ -58,6 +84,8 @@ std::optional<std::vector<Complex>> ac_solve(const Netlist& netlist, double f) {
         if (std::holds_alternative<VoltageSource>(e) || std::holds_alternative<IdealOpAmp>(e) ||
             std::holds_alternative<Inductor>(e)) {
             ++extra;  // an inductor's current is an unknown too, so that DC works
+        } else if (std::holds_alternative<CoupledInductors>(e)) {
+            extra += 2;
         }
     }
     const int size = nodes - 1 + extra;
@@ -108,6 +136,10 @@ std::optional<std::vector<Complex>> ac_solve(const Netlist& netlist, double f) {
                     s.add_row(k, e.b, -1);
                     s.a(k, k) -= Complex(0, w * e.henries);
                     return true;
+                } else if constexpr (std::is_same_v<T, CoupledInductors>) {
+                    const int k = next;
+                    next += 2;
+                    return stamp_coupled(s, netlist, e, k, w);
                 } else if constexpr (std::is_same_v<T, Resistor>) {
                     if (!valid_node(netlist, e.a) || !valid_node(netlist, e.b) ||
                         !positive_finite(e.ohms)) {

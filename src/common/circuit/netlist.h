@@ -1,5 +1,6 @@
 // A small linear circuit for AC analysis: nodes by number (0 is ground), two-terminal parts,
-// independent sources and ideal op-amps. Every tool's frequency response is built on it.
+// independent sources, ideal op-amps and coupled windings. Every tool's frequency response is
+// built on it.
 #pragma once
 
 #include <complex>
@@ -40,8 +41,18 @@ struct IdealOpAmp {
     Node plus = 0, minus = 0, out = 0;
 };
 
-using Element =
-    std::variant<Resistor, Capacitor, Inductor, VoltageSource, CurrentSource, IdealOpAmp>;
+// Two magnetically coupled windings, a-b and c-d, with their currents I1 (a to b) and I2 (c to
+// d) through them: V(a) - V(b) = jwL1 I1 + jwM I2 and V(c) - V(d) = jwM I1 + jwL2 I2, with
+// M = k sqrt(L1 L2). A current into a and one into c aid each other; k = 1 is a perfect
+// coupling (a bifilar winding), k = 0 two separate inductors.
+struct CoupledInductors {
+    Node a = 0, b = 0, c = 0, d = 0;
+    double henries1 = 0, henries2 = 0;
+    double coupling = 0;  // k, 0 to 1
+};
+
+using Element = std::variant<Resistor, Capacitor, Inductor, VoltageSource, CurrentSource,
+                             IdealOpAmp, CoupledInductors>;
 
 struct Netlist {
     // Names of nodes 1..n (index 0 is ground's); a port is simply a named node.
