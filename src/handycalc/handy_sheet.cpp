@@ -143,9 +143,9 @@ void print_converter(Sheet& s, double z_conv1, double z_conv2) {
     s.print_at(445, 120, ohms_text(v->r_conv3));
 }
 
-void print_lc_figure(Sheet& s, double l_nh, double c_pf) {
+void print_characteristic_impedance(Sheet& s, double l_nh, double c_pf) {
     s.print_at(510, 370, "Z=");
-    s.print_at(530, 370, format(lc_figure(l_nh, c_pf), "##0.###") + "KΩ");
+    s.print_at(530, 370, format(characteristic_kohms(l_nh, c_pf), "##0.###") + "KΩ");
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ double draw_sheet(Sheet& sheet, const SheetInputs& in, bool source_given) {
     print_impedances(sheet, in.measurement, source_given);
     const double c_pf = capacitance_pf(in.f_mhz, in.l_nh);
     print_converter(sheet, in.z_conv1, in.z_conv2);
-    print_lc_figure(sheet, in.l_nh, c_pf);
+    print_characteristic_impedance(sheet, in.l_nh, c_pf);
     return c_pf;
 }
 

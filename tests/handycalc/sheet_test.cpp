@@ -50,7 +50,7 @@ TEST(HandySheet, TheValuesAtLoadArePrintedInDrawingOrder) {
                                                       ".0 Ω",
                                                       "86.6 Ω",
                                                       "Z=",
-                                                      "3.95KΩ"}));
+                                                      "0.125KΩ"}));
 }
 
 TEST(HandySheet, ValuesStandBesideTheirPartsInTheirColours) {
@@ -70,7 +70,7 @@ TEST(HandySheet, ValuesStandBesideTheirPartsInTheirColours) {
         {200, 270, "666.7 Ω", {0, 0, 255}, 10}, {100, 270, "1450.0 Ω", {255, 0, 255}, 10},
         {395, 85, "43.3 Ω", black, 9},          {450, 85, ".0 Ω", black, 9},
         {445, 120, "86.6 Ω", black, 9},         {510, 370, "Z=", black, 9},
-        {530, 370, "3.95KΩ", black, 9},         {60, 331, "Loaded R", black, 9},
+        {530, 370, "0.125KΩ", black, 9},        {60, 331, "Loaded R", black, 9},
     };
     for (const Placed& p : placed) {
         const TextItem* t = text_at(sheet, p.x, p.y);
