@@ -1,5 +1,7 @@
 #include "handycalc/handy_sheet.h"
 
+#include <string>
+
 #include "common/numbers.h"
 #include "handycalc/pads.h"
 #include "handycalc/resonance.h"
@@ -12,6 +14,20 @@ constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kMagenta{255, 0, 255};
 constexpr double kWindowFontPoints = 9;
 constexpr double kImpedanceFontPoints = 10;
+
+// The input impedance stands over the series resistor from x 100 to the amplifier triangle's
+// side at x 154, about 1000 twips. At 10 pt a digit takes about 123 twips: a figure below
+// 10 kOhm ("9999.0 Ω", some 910 twips) keeps a clear gap there, but "Unrealistic" (990)
+// touches the triangle and a longer figure runs into it. They print smaller: "Unrealistic"
+// and figures below 100 kOhm at 9 pt, longer ones at 7.5 pt (the smallest that still reads
+// easily; figures below 1 MOhm then end some 100 twips before the triangle).
+constexpr double kTighterImpedanceFontPoints = 9;
+constexpr double kSmallestImpedanceFontPoints = 7.5;
+
+double input_impedance_size(const std::string& figure) {
+    if (figure.size() <= 6) return kImpedanceFontPoints;
+    return figure.size() == 7 ? kTighterImpedanceFontPoints : kSmallestImpedanceFontPoints;
+}
 
 // A shunt resistor hanging from (x, y) with its ground mark at the bottom.
 void shunt_resistor(Sheet& s, double x, double y) {
@@ -127,8 +143,10 @@ void print_impedances(Sheet& s, const Measurement& m, bool source_given) {
     s.set_fore_color(kMagenta);
     const double z_in = m.z_in();
     if (!input_impedance_realistic(z_in)) {
+        s.set_font_size(kTighterImpedanceFontPoints);
         s.print_at(100, 270, "Unrealistic");
     } else if (source_given) {
+        s.set_font_size(input_impedance_size(format(z_in, "###.0")));
         s.print_at(100, 270, ohms_text(z_in));
     }
     s.set_fore_color(colours::black);

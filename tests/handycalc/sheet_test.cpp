@@ -107,6 +107,35 @@ TEST(HandySheet, TheInputImpedanceNeedsASourceUnlessItIsUnrealistic) {
     EXPECT_EQ(text_at(sheet, 200, 270)->text, ".0 Ω");
 }
 
+// The input impedance has room before the amplifier triangle for a figure below 10 kOhm at
+// 10 pt; "Unrealistic" and figures below 100 kOhm print at 9 pt, longer ones at 7.5 pt. The
+// output impedance beside it keeps 10 pt.
+TEST(HandySheet, TheInputImpedancePrintsSmallerWhereItWouldReachTheTriangle) {
+    struct Case {
+        Measurement readings;
+        const char* text;
+        double size;
+    };
+    const Case cases[] = {
+        {{100, 500, 100, 50}, "Unrealistic", 9},
+        {{1000, 500, 400, 50}, "3950.0 Ω", 10},
+        {{1000, 500, 480, 50}, "23950.0 Ω", 9},
+        {{1000, 500, 499, 50}, "498950.0 Ω", 7.5},
+    };
+    for (const Case& c : cases) {
+        Sheet sheet = client_sheet();
+        SheetInputs in;
+        in.measurement = c.readings;
+        draw_sheet(sheet, in, true);
+        const TextItem* z_in = text_at(sheet, 100, 270);
+        ASSERT_NE(z_in, nullptr) << c.text;
+        EXPECT_EQ(z_in->text, c.text);
+        EXPECT_EQ(z_in->size, c.size) << c.text;
+        EXPECT_EQ(text_at(sheet, 200, 270)->size, 10) << c.text;
+        EXPECT_EQ(sheet.font_size(), 9) << c.text;
+    }
+}
+
 TEST(HandySheet, EqualConvertorImpedancesLeaveThePadWithoutValues) {
     Sheet sheet = client_sheet();
     SheetInputs in;
