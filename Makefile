@@ -23,9 +23,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-# What `make run` and `make install` need: the program and every module it opens on first use
-# (printing and SVG, the plots), without the tests and benchmarks.
-PROGRAM_TARGETS = morvanex morvanex-output morvanex-plot
+# What `make run` and `make install` need: the program, the command line tool and every module
+# the program opens on first use (printing and SVG, the plots), without tests and benchmarks.
+PROGRAM_TARGETS = morvanex morvanex-cli morvanex-output morvanex-plot
 program: configure
 	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
 
