@@ -39,13 +39,6 @@ const QString kTargetRefused = QStringLiteral("The target must be a number from 
 const QString kResistanceRefused =
     QStringLiteral("The resistance must be a number from 0.01 to 10000 kΩ.");
 
-// What the plots can show, as in the response window; far beyond audio a band means nothing.
-constexpr double kLowestEdge = 1;
-constexpr double kHighestEdge = 1e6;
-// Parts one can build: outside these R the capacitors become absurd.
-constexpr double kLowestResistance = 0.01;  // kOhm
-constexpr double kHighestResistance = 10000;
-
 enum Column { kSectionColumn, kLineColumn, kPoleColumn, kRColumn, kCColumn, kColumns };
 
 QString qtext(const std::string& text) {
@@ -56,6 +49,8 @@ QString refusal_text(Refusal refusal) {
     switch (refusal) {
         case Refusal::EdgeNotPositive:
             return kEdgeRefused;
+        case Refusal::EdgeOutOfRange:
+            return kEdgeRangeRefused;
         case Refusal::UpperNotAboveLower:
             return kOrderRefused;
         case Refusal::RatioTooLarge:
@@ -70,10 +65,6 @@ QString refusal_text(Refusal refusal) {
             break;
     }
     return {};
-}
-
-bool edge_in_range(double hz) {
-    return hz >= kLowestEdge && hz <= kHighestEdge;
 }
 
 }  // namespace
@@ -116,9 +107,9 @@ QWidget* OptimumForm::build_settings_row() {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     const QString design_tip = QStringLiteral("Press Enter or Design to design");
-    low_box_ = number_box(row, QStringLiteral("LowEdge"), number_text(settings_.band_low),
+    low_box_ = number_box(row, QStringLiteral("LowEdge"), number_text(settings_.band.low),
                           QStringLiteral("Hz, 1 to 1000000; press Enter to design"));
-    high_box_ = number_box(row, QStringLiteral("HighEdge"), number_text(settings_.band_high),
+    high_box_ = number_box(row, QStringLiteral("HighEdge"), number_text(settings_.band.high),
                            QStringLiteral("Hz, 1 to 1000000; press Enter to design"));
     sections_box_ = number_box(row, QStringLiteral("Sections"), number_text(settings_.sections),
                                QStringLiteral("Sections per line, 1 to 20; press Enter to design"));
@@ -208,31 +199,13 @@ void OptimumForm::set_classic_reference(const afpsn::ClassicReference& reference
 
 std::optional<afpsn::OptimumSettings> OptimumForm::read_settings() {
     afpsn::OptimumSettings s = settings_;
-    s.band_low = number_in(low_box_).value_or(NAN);
-    s.band_high = number_in(high_box_).value_or(NAN);
-    const double sections = number_in(sections_box_).value_or(NAN);
-    // Not whole, or far out of range: refused as sections 0.
-    s.sections = sections >= afpsn::kMinOptimumSections && sections <= afpsn::kMaxOptimumSections &&
-                         sections == std::floor(sections)
-                     ? static_cast<int>(sections)
-                     : 0;
+    s.band = {number_in(low_box_).value_or(NAN), number_in(high_box_).value_or(NAN)};
+    s.sections = number_in(sections_box_).value_or(NAN);
     s.target_db = number_in(target_box_).value_or(NAN);
     s.resistance_kohm = number_in(resistance_box_).value_or(NAN);
-
     const Refusal refusal = s.check();
-    QString why;
-    if (refusal == Refusal::EdgeNotPositive) {
-        why = kEdgeRefused;
-    } else if (!edge_in_range(s.band_low) || !edge_in_range(s.band_high)) {
-        why = kEdgeRangeRefused;
-    } else if (refusal != Refusal::None) {
-        why = refusal_text(refusal);
-    } else if (!(s.resistance_kohm >= kLowestResistance &&
-                 s.resistance_kohm <= kHighestResistance)) {
-        why = kResistanceRefused;
-    }
-    if (!why.isEmpty()) {
-        message_box(why, kTitle);
+    if (refusal != Refusal::None) {
+        message_box(refusal_text(refusal), kTitle);
         return std::nullopt;
     }
     return s;
@@ -250,8 +223,8 @@ void OptimumForm::design_from_boxes() {
 }
 
 void OptimumForm::show_settings_texts() {
-    low_box_->setText(number_text(settings_.band_low));
-    high_box_->setText(number_text(settings_.band_high));
+    low_box_->setText(number_text(settings_.band.low));
+    high_box_->setText(number_text(settings_.band.high));
     sections_box_->setText(number_text(settings_.sections));
     target_box_->setText(number_text(settings_.target_db));
     resistance_box_->setText(number_text(settings_.resistance_kohm));
@@ -266,8 +239,8 @@ void OptimumForm::recompute() {
     design_ = afpsn::design_optimum(settings_);
     search_ = afpsn::fewest_sections(settings_);
     const std::optional<afpsn::Network> classic =
-        afpsn::classic_network(settings_.sections, classic_reference_);
-    view_ = afpsn::optimum_view(design_, classic, settings_.band_low, settings_.band_high);
+        afpsn::classic_network(settings_.section_count(), classic_reference_);
+    view_ = afpsn::optimum_view(design_, classic, settings_.band.low, settings_.band.high);
 
     sections_needed_->setText(qtext(afpsn::sections_needed_text(search_, settings_.target_db)));
     worst_->setText(qtext(afpsn::worst_text(design_.worst.suppression_db)));
@@ -296,7 +269,7 @@ void OptimumForm::show_poles() {
 }
 
 void OptimumForm::show_classic_note() {
-    const int sections = settings_.sections;
+    const int sections = settings_.section_count();
     if (sections < afpsn::kMinStages || sections > afpsn::kMaxStages) {
         classic_note_->setText(
             QStringLiteral("The classic AF PSN is designed for %1 to %2 sections per line only: "

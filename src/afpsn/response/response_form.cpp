@@ -265,21 +265,18 @@ bool ResponseForm::is_working() const {
 }
 
 void ResponseForm::apply_band(QLineEdit* entered) {
-    const std::optional<double> low = number_in(band_low_box_);
-    const std::optional<double> high = number_in(band_high_box_);
-    afpsn::ToleranceSettings band;
-    band.band_low = low.value_or(NAN);
-    band.band_high = high.value_or(NAN);
-    if (band.check() == afpsn::ToleranceSettings::Refusal::Band) {
+    const afpsn::Band band{number_in(band_low_box_).value_or(NAN),
+                           number_in(band_high_box_).value_or(NAN)};
+    if (band.check() != afpsn::Band::Refusal::None) {
         message_box(kBandRefused, kTitle);
         show_band_texts();
         select_for_retyping(entered);
         return;
     }
-    if (*low == band_low_ && *high == band_high_) return;
+    if (band.low == band_low_ && band.high == band_high_) return;
     run_->cancel();
-    band_low_ = *low;
-    band_high_ = *high;
+    band_low_ = band.low;
+    band_high_ = band.high;
     show_band_texts();
     clear_tolerance();
     recompute();
@@ -349,31 +346,30 @@ std::optional<afpsn::ToleranceSettings> ResponseForm::read_tolerance_settings() 
     s.resistor_percent = number_in(resistor_box_).value_or(NAN);
     s.capacitor_percent = number_in(capacitor_box_).value_or(NAN);
     s.spread = spread_box_->currentIndex() == 1 ? afpsn::Spread::Gaussian : afpsn::Spread::Uniform;
-    const double trials = number_in(trials_box_).value_or(NAN);
-    s.trials =
-        trials >= 1 && trials <= 1e6 && trials == std::floor(trials) ? static_cast<int>(trials) : 0;
+    s.trials = number_in(trials_box_).value_or(NAN);
+    s.seed = whole_number_in(seed_box_);
     s.target_db = number_in(target_box_).value_or(NAN);
-    s.band_low = band_low_;
-    s.band_high = band_high_;
-    bool seed_ok = false;
-    s.seed = seed_box_->text().trimmed().toULongLong(&seed_ok, 10);
-    const Refusal refusal = s.check();
-    struct Refused {
-        QString why;
-        QLineEdit* box;
-    };
-    const std::optional<Refused> refused =
-        refusal == Refusal::ResistorTolerance    ? Refused{kResistorRefused, resistor_box_}
-        : refusal == Refusal::CapacitorTolerance ? Refused{kCapacitorRefused, capacitor_box_}
-        : refusal == Refusal::Trials             ? Refused{kTrialsRefused, trials_box_}
-        : refusal == Refusal::Band               ? Refused{kBandRefused, band_low_box_}
-        : refusal == Refusal::Target             ? Refused{kTargetRefused, target_box_}
-        : !seed_ok                               ? Refused{kSeedRefused, seed_box_}
-                                                 : std::optional<Refused>();
-    if (refused) {
-        message_box(refused->why, kTitle);
-        select_for_retyping(refused->box);
+    s.band = {band_low_, band_high_};
+    const auto refuse = [this](const QString& why, QLineEdit* box) {
+        message_box(why, kTitle);
+        select_for_retyping(box);
         return std::nullopt;
+    };
+    switch (s.check()) {
+        case Refusal::ResistorTolerance:
+            return refuse(kResistorRefused, resistor_box_);
+        case Refusal::CapacitorTolerance:
+            return refuse(kCapacitorRefused, capacitor_box_);
+        case Refusal::Trials:
+            return refuse(kTrialsRefused, trials_box_);
+        case Refusal::Band:
+            return refuse(kBandRefused, band_low_box_);
+        case Refusal::Target:
+            return refuse(kTargetRefused, target_box_);
+        case Refusal::Seed:
+            return refuse(kSeedRefused, seed_box_);
+        case Refusal::None:
+            break;
     }
     return s;
 }
@@ -388,7 +384,7 @@ void ResponseForm::start_tolerance() {
     const afpsn::Network nominal = *ideal_;
     const std::vector<double> frequencies = frequencies_;
     const afpsn::ToleranceSettings s = *settings;
-    progress_->setMaximum(s.trials);
+    progress_->setMaximum(s.trial_count());
     progress_->setValue(0);
     set_running(true);
     run_->start([result, nominal, frequencies, s](const std::atomic<bool>& cancel,

@@ -29,6 +29,13 @@ std::optional<double> number_in(const QLineEdit* box) {
     return parse_number(box->text().trimmed().toStdString());
 }
 
+std::optional<std::uint64_t> whole_number_in(const QLineEdit* box) {
+    bool ok = false;
+    const qulonglong seed = box->text().trimmed().toULongLong(&ok, 10);
+    if (!ok) return std::nullopt;
+    return seed;
+}
+
 QString number_text(double value) {
     return QString::fromStdString(plain_text(value));
 }

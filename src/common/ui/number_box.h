@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <cstdint>
 #include <optional>
 
 namespace morvanex {
@@ -24,6 +25,9 @@ NumberBox* number_box(QWidget* parent, const QString& name, const QString& text,
 // The number in a box, read as the program reads numbers ("." as the point, blanks around it
 // ignored); none for any other text.
 std::optional<double> number_in(const QLineEdit* box);
+// The whole number from 0 to 2^64 - 1 in a box (blanks around it ignored), such as a seed;
+// none for any other text.
+std::optional<std::uint64_t> whole_number_in(const QLineEdit* box);
 // A number as a box shows it: the shortest plain decimal text.
 QString number_text(double value);
 
