@@ -11,6 +11,7 @@
 
 #include "afpsn/network/spice_export.h"
 #include "common/numbers.h"
+#include "common/ui/export_button.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/message_service.h"
@@ -174,9 +175,9 @@ QWidget* OptimumForm::build_export_row() {
     h->setContentsMargins(0, 0, 0, 0);
     status_ = named_label(row, QStringLiteral("Status"), {});
     const auto add = [&](const ExportButtonSpec& spec, bool (OptimumForm::*write)(const QString&)) {
-        h->addWidget(export_button(row, spec, status_, [this, write](const QString& path) {
-            return (this->*write)(path);
-        }));
+        h->addWidget(export_button(
+            row, spec, [this, write](const QString& path) { return (this->*write)(path); },
+            [this](const QString& path) { status_->setText(QStringLiteral("Saved ") + path); }));
     };
     add({QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
          QStringLiteral("afpsn-optimum.csv"), QStringLiteral("CSV files (*.csv)")},
@@ -188,7 +189,7 @@ QWidget* OptimumForm::build_export_row() {
     return row;
 }
 
-void OptimumForm::set_classic_reference(const afpsn::ClassicReference& reference) {
+void OptimumForm::compare_with_classic(const afpsn::ClassicReference& reference) {
     if (reference.seido == classic_reference_.seido &&
         reference.centre_hz == classic_reference_.centre_hz) {
         return;
@@ -301,13 +302,6 @@ bool OptimumForm::export_csv(const QString& path) {
 
 bool OptimumForm::export_spice(const QString& path) {
     return write_export(path, afpsn::spice_netlist(design_.network));
-}
-
-void show_optimum(const std::optional<afpsn::ClassicReference>& reference) {
-    if (auto* window =
-            qobject_cast<OptimumForm*>(WindowServices::get().show(window_names::optimum))) {
-        if (reference) window->set_classic_reference(*reference);
-    }
 }
 
 }  // namespace morvanex

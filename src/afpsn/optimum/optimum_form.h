@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "afpsn/optimum/classic_handover.h"
 #include "afpsn/optimum/optimum.h"
 #include "afpsn/optimum/optimum_plots.h"
 #include "common/ui/form.h"
@@ -21,13 +22,14 @@ namespace morvanex {
 class FlexGrid;
 class PlotPanel;
 
-class OptimumForm : public Form {
+class OptimumForm : public Form, public afpsn::ClassicHandover {
     Q_OBJECT
   public:
     OptimumForm();
 
-    // The classic AF PSN the optimum is compared with; redraws when it changed.
-    void set_classic_reference(const afpsn::ClassicReference& reference);
+    // The classic AF PSN the optimum is compared with; redraws when it changed. Until one is
+    // handed over, the window compares with the classic of 70 dB and 350 Hz.
+    void compare_with_classic(const afpsn::ClassicReference& reference) override;
 
     // The exports the buttons offer, to a path already chosen; false after a message said
     // why nothing was written.
@@ -68,15 +70,5 @@ class OptimumForm : public Form {
     QLabel* classic_note_ = nullptr;
     QLabel* status_ = nullptr;
 };
-
-// Shows the optimum window (loading it if needed), compared with the classic AF PSN of
-// `reference` when given; otherwise the window keeps the classic it compares with (70 dB,
-// 350 Hz when it opens).
-void show_optimum(const std::optional<afpsn::ClassicReference>& reference = std::nullopt);
-
-// The entry (right-click on the AF PSN graph, a button in the response window) that opens it.
-inline const QString kOptimumEntry = QStringLiteral("Optimum PSN...");
-inline const QString kOptimumTooltip = QStringLiteral(
-    "The optimum (equiripple) network for a band: fewest sections for a target, R and C");
 
 }  // namespace morvanex

@@ -15,14 +15,15 @@
 
 #include "afpsn/network/spice_export.h"
 #include "afpsn/network/standard_values.h"
-#include "afpsn/optimum/optimum_form.h"
 #include "common/numbers.h"
 #include "common/ui/background_run.h"
+#include "common/ui/export_button.h"
 #include "common/ui/export_file.h"
 #include "common/ui/message_service.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 
@@ -209,9 +210,10 @@ QWidget* ResponseForm::build_export_row() {
     const auto add = [&](const ExportButtonSpec& spec,
                          bool (ResponseForm::*write)(const QString&)) {
         // Nothing to export before a network is shown (the row is disabled then too).
-        h->addWidget(export_button(row, spec, status_, [this, write](const QString& path) {
-            return ideal_ && (this->*write)(path);
-        }));
+        h->addWidget(export_button(
+            row, spec,
+            [this, write](const QString& path) { return ideal_ && (this->*write)(path); },
+            [this](const QString& path) { status_->setText(QStringLiteral("Saved ") + path); }));
     };
     add({QStringLiteral("ExportPng"), QStringLiteral("Export PNG..."),
          QStringLiteral("afpsn-response.png"), QStringLiteral("PNG images (*.png)")},
@@ -225,20 +227,23 @@ QWidget* ResponseForm::build_export_row() {
     add({QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
          QStringLiteral("afpsn.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)")},
         &ResponseForm::export_spice);
-    QPushButton* optimum = named_button(row, QStringLiteral("OpenOptimum"), kOptimumEntry);
-    optimum->setToolTip(kOptimumTooltip);
+    QPushButton* optimum =
+        named_button(row, QStringLiteral("OpenOptimum"), window_entries::optimum);
+    optimum->setToolTip(window_entries::optimum_tooltip);
     h->addWidget(optimum);
-    connect(optimum, &QPushButton::clicked, this, [] { show_optimum(); });
+    // The optimum window keeps the classic design it compares with: this window knows none.
+    connect(optimum, &QPushButton::clicked, this,
+            [] { WindowServices::get().show(window_names::optimum); });
     h->addWidget(status_, 1);
     export_row_ = row;
     return row;
 }
 
-void ResponseForm::show_network(const afpsn::Network& network, const QString& source) {
+void ResponseForm::show_network(const afpsn::Network& network, const std::string& source) {
     run_->cancel();
     ideal_ = network;
     standard_ = afpsn::standard_values(network);
-    source_->setText(source);
+    source_->setText(QString::fromStdString(source));
     no_network_->hide();
     plots_->show();
     set_network_controls_enabled(true);
@@ -246,7 +251,7 @@ void ResponseForm::show_network(const afpsn::Network& network, const QString& so
     recompute();
 }
 
-void ResponseForm::show_no_network(const QString& why) {
+void ResponseForm::show_no_network(const std::string& why) {
     run_->cancel();
     ideal_.reset();
     clear_tolerance();
@@ -255,7 +260,7 @@ void ResponseForm::show_no_network(const QString& why) {
     worst_frequency_->clear();
     standard_worst_->clear();
     plots_->hide();
-    no_network_->setText(why);
+    no_network_->setText(QString::fromStdString(why));
     no_network_->show();
     set_network_controls_enabled(false);
 }
@@ -458,20 +463,6 @@ bool ResponseForm::export_spice(const QString& path) {
     if (!ideal_) return false;
     const afpsn::Network& network = shown_standard() ? standard_ : *ideal_;
     return write_export(path, afpsn::spice_netlist(network));
-}
-
-void show_response(const afpsn::Network& network, const QString& source) {
-    if (auto* window =
-            qobject_cast<ResponseForm*>(WindowServices::get().show(window_names::response))) {
-        window->show_network(network, source);
-    }
-}
-
-void show_response_refusal(const QString& why) {
-    if (auto* window =
-            qobject_cast<ResponseForm*>(WindowServices::get().show(window_names::response))) {
-        window->show_no_network(why);
-    }
 }
 
 }  // namespace morvanex

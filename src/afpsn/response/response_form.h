@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "afpsn/network/network_handover.h"
 #include "afpsn/network/response.h"
 #include "afpsn/network/tolerance.h"
 #include "afpsn/response/response_plots.h"
@@ -25,16 +26,15 @@ namespace morvanex {
 class BackgroundRun;
 class PlotPanel;
 
-class ResponseForm : public Form {
+class ResponseForm : public Form, public afpsn::NetworkHandover {
     Q_OBJECT
   public:
     ResponseForm();
     ~ResponseForm() override;
 
-    // Shows the response of `network`; `source` says where its values came from.
-    void show_network(const afpsn::Network& network, const QString& source);
-    // No network can be built: `why` stands where the plots were.
-    void show_no_network(const QString& why);
+    void show_network(const afpsn::Network& network, const std::string& source) override;
+    // `why` stands where the plots were.
+    void show_no_network(const std::string& why) override;
 
     bool is_working() const override;
 
@@ -111,15 +111,5 @@ class ResponseForm : public Form {
     QWidget* export_row_ = nullptr;
     BackgroundRun* run_ = nullptr;
 };
-
-// Shows the response window (loading it if needed) for `network`, or with `why` no network
-// can be built in place of the plots.
-void show_response(const afpsn::Network& network, const QString& source);
-void show_response_refusal(const QString& why);
-
-// The right-click entry that opens the response window, and the tooltip that tells of it.
-inline const QString kResponseEntry = QStringLiteral("Response...");
-inline const QString kResponseTooltip = QStringLiteral(
-    "Right-click: the response of the built network, tolerance analysis, SPICE netlist");
 
 }  // namespace morvanex
