@@ -151,7 +151,7 @@ void ActiveFilterForm::accept(Box which) {
         *std::find_if(std::begin(kBoxes), std::end(kBoxes),
                       [which](const EntryBoxSpec& b) { return b.box == which; });
     EntryBox* entry = box(which);
-    switch (activefilter::enter(settings_, which, entry->text().toStdString())) {
+    switch (activefilter::accept_entry(settings_, which, entry->text().toStdString())) {
         case activefilter::EntryCheck::Accepted:
             entry->show_ok_mark();
             return;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "afpsn/design.h"
@@ -70,6 +71,9 @@ struct RcEdit {
 
 // Why an edit was refused; the table is left as it was.
 enum class RcRefusal {
+    NothingTyped,     // the box is empty
+    NotANumber,       // the text typed is no number
+    Zero,             // a value of 0
     NotACell,         // not a value cell: a fixed row or column, or outside the grid
     NoStages,         // the table holds no designed stage at all
     NoSuchStage,      // a column beyond the designed stages, or one without a pole frequency
@@ -86,5 +90,7 @@ using RcEditResult = std::variant<RcEdit, RcRefusal>;
 // Stores `value` typed into (`row`, `col`) and computes the partner that keeps the stage's
 // pole frequency, or says why it does not and changes nothing.
 RcEditResult edit_cell(RcTable& table, int row, int col, double value);
+// The text typed for (`row`, `col`) when Input is pressed: read as a number, then edited.
+RcEditResult accept_entry(RcTable& table, int row, int col, std::string_view typed);
 
 }  // namespace morvanex::afpsn

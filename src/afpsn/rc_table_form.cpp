@@ -207,22 +207,9 @@ void RcTableForm::cell_clicked(int row, int col) {
 
 void RcTableForm::input_clicked() {
     const QString typed = entry_->text();
-    if (typed.isEmpty()) {
-        show_select_a_cell();
-        return;
-    }
-    const std::optional<double> value = parse_number(typed.toStdString());
-    if (!value) {
-        show_not_a_number();
-        return;
-    }
-    if (*value == 0) {
-        show_zero_refused();
-        return;
-    }
     const int row = grid_->current_row();
     const int col = grid_->current_col();
-    const afpsn::RcEditResult result = afpsn::edit_cell(table_, row, col, *value);
+    const afpsn::RcEditResult result = afpsn::accept_entry(table_, row, col, typed.toStdString());
     const auto* edit = std::get_if<afpsn::RcEdit>(&result);
     if (!edit) {
         show_refusal(std::get<afpsn::RcRefusal>(result), table_.stages);

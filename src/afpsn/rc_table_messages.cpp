@@ -40,15 +40,9 @@ const QString kExplanationText = joined({
 });
 // clang-format on
 
-}  // namespace
-
 void show_not_a_number() {
     message_box(QStringLiteral("数値が正しくありません。数字と小数点１つで入力してください!"),
                 QStringLiteral("  Input Error"));
-}
-
-void show_zero_refused() {
-    message_box(QStringLiteral(" 0 を計算させる気ー？"), QStringLiteral("  Strict Warning"));
 }
 
 void show_select_a_cell() {
@@ -56,9 +50,21 @@ void show_select_a_cell() {
                 QStringLiteral("   No pain, No gain !"));
 }
 
+}  // namespace
+
 void show_refusal(afpsn::RcRefusal refusal, int stages) {
     const QString out_of_range = QStringLiteral("  Out of range");
     switch (refusal) {
+        case afpsn::RcRefusal::NothingTyped:
+            show_select_a_cell();
+            return;
+        case afpsn::RcRefusal::NotANumber:
+            show_not_a_number();
+            return;
+        case afpsn::RcRefusal::Zero:
+            message_box(QStringLiteral(" 0 を計算させる気ー？"),
+                        QStringLiteral("  Strict Warning"));
+            return;
         case afpsn::RcRefusal::NotACell:
             show_select_a_cell();
             return;

@@ -4,7 +4,7 @@
 
 namespace morvanex::handycalc {
 
-EntryReading read_entry(std::string_view text, bool zero_refused) {
+EntryReading accept_entry(std::string_view text, bool zero_refused) {
     const auto value = parse_number(text);
     if (!value) return {EntryCheck::Empty, 0};
     if (zero_refused && *value == 0) return {EntryCheck::Zero, 0};

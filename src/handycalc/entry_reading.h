@@ -16,7 +16,7 @@ struct EntryReading {
     double value = 0;  // the number read, when accepted
 };
 
-EntryReading read_entry(std::string_view text, bool zero_refused);
+EntryReading accept_entry(std::string_view text, bool zero_refused);
 
 // A text that is no number counts as empty wherever a box's presence is checked.
 bool is_blank(std::string_view text);

@@ -304,7 +304,7 @@ void HandyForm::show_levels(const handycalc::LevelTexts& texts, LevelBox typed) 
 
 void HandyForm::accept_pad(PadBox which) {
     const PadEntry& entry = kPadEntries[static_cast<int>(which)];
-    const auto reading = handycalc::read_entry(box(entry.spec.name)->text().toStdString(), true);
+    const auto reading = handycalc::accept_entry(box(entry.spec.name)->text().toStdString(), true);
     if (reading.check == EntryCheck::Empty) return tell(entry.empty);
     if (reading.check == EntryCheck::Zero) return tell(kGiveMeABreak);
 
@@ -339,7 +339,7 @@ void HandyForm::accept_measure(MeasureBox which) {
         box(QStringLiteral("Text5"))->text().toStdString(),
         box(QStringLiteral("Text17"))->text().toStdString(),
     };
-    const auto entry = handycalc::check_measure_entry(which, texts, inputs_.measurement);
+    const auto entry = handycalc::accept_entry(which, texts, inputs_.measurement);
     const MeasureEntrySpec& spec = kMeasureEntries[static_cast<int>(which)];
     switch (entry.refusal) {
         case MeasureRefusal::None:
@@ -366,8 +366,8 @@ void HandyForm::accept_measure(MeasureBox which) {
 
 void HandyForm::accept_level(LevelBox which) {
     const LevelEntry& entry = level_entry(which);
-    const auto reading = handycalc::read_entry(box(entry.spec.name)->text().toStdString(),
-                                               handycalc::level_zero_refused(which));
+    const auto reading = handycalc::accept_entry(box(entry.spec.name)->text().toStdString(),
+                                                 handycalc::level_zero_refused(which));
     if (reading.check == EntryCheck::Empty) return tell(entry.empty);
     if (reading.check == EntryCheck::Zero) return tell(entry.zero);
     const auto levels = handycalc::levels_from_entry(which, reading.value, levels_.micro_watts);
@@ -378,7 +378,7 @@ void HandyForm::accept_level(LevelBox which) {
 
 void HandyForm::accept_resonance(ResonanceBox which) {
     const ResonanceEntry& entry = kResonanceEntries[static_cast<int>(which)];
-    const auto reading = handycalc::read_entry(box(entry.name)->text().toStdString(), true);
+    const auto reading = handycalc::accept_entry(box(entry.name)->text().toStdString(), true);
     if (reading.check == EntryCheck::Empty) return tell(entry.empty);
     if (reading.check == EntryCheck::Zero) return tell(kIncalculable);
 

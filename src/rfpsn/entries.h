@@ -22,7 +22,7 @@ enum class RcRefusal {
 
 // A new frequency keeps the resistors and moves the capacitors; a resistor moves both
 // capacitors; a capacitor moves both resistors.
-RcRefusal enter_rc(RcNetwork& net, RcBox box, std::string_view text);
+RcRefusal accept_entry(RcNetwork& net, RcBox box, std::string_view text);
 
 // The high-frequency network's boxes: Text6, Text7, Text9.
 enum class HfBox { Frequency, Inductance, Impedance };
@@ -46,6 +46,6 @@ struct HfTexts {
 
 // A frequency or an impedance recomputes the inductance; an inductance recomputes the
 // impedance.
-HfRefusal enter_hf(HfNetwork& net, HfBox box, const HfTexts& texts);
+HfRefusal accept_entry(HfNetwork& net, HfBox box, const HfTexts& texts);
 
 }  // namespace morvanex::rfpsn

@@ -209,7 +209,7 @@ void RfPsnForm::accept_rc(rfpsn::RcBox box) {
         if (m.box == box) messages = &m;
     }
     QLabel* label = findChild<QLabel*>(QString::fromUtf8(messages->label));
-    switch (rfpsn::enter_rc(rc_, box, rc_box(box)->text().toStdString())) {
+    switch (rfpsn::accept_entry(rc_, box, rc_box(box)->text().toStdString())) {
         case rfpsn::RcRefusal::Empty:
             label->hide();
             message_box(QString::fromUtf8(messages->empty_text),
@@ -235,7 +235,7 @@ void RfPsnForm::accept_hf(rfpsn::HfBox box) {
     const std::string frequency = hf_frequency_box_->text().toStdString();
     const std::string inductance = inductance_box_->text().toStdString();
     const std::string impedance = impedance_box_->text().toStdString();
-    const auto refusal = rfpsn::enter_hf(hf_, box, {frequency, inductance, impedance});
+    const auto refusal = rfpsn::accept_entry(hf_, box, {frequency, inductance, impedance});
     switch (refusal) {
         case rfpsn::HfRefusal::None:
             break;

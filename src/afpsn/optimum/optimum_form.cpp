@@ -99,7 +99,7 @@ void OptimumForm::build_controls() {
 
 std::vector<RowPiece> OptimumForm::settings_row() {
     const afpsn::OptimumSettings& s = state_.settings();
-    const auto enter = [this] { enter_settings(); };
+    const auto enter = [this] { accept_settings(); };
     const auto field = [&](const char* name, double value, const QString& tip, NumberBox** into) {
         return piece::Field{QString::fromLatin1(name), number_text(value), tip, into, enter};
     };
@@ -144,13 +144,13 @@ void OptimumForm::compare_with_classic(const afpsn::ClassicReference& reference)
     if (state_.compare_with_classic(reference)) show_design();
 }
 
-void OptimumForm::enter_settings() {
+void OptimumForm::accept_settings() {
     afpsn::OptimumSettings entered = state_.settings();
     entered.band = {number_in(low_box_).value_or(NAN), number_in(high_box_).value_or(NAN)};
     entered.sections = number_in(sections_box_).value_or(NAN);
     entered.target_db = number_in(target_box_).value_or(NAN);
     entered.resistance_kohm = number_in(resistance_box_).value_or(NAN);
-    const Refusal refusal = state_.enter_settings(entered);
+    const Refusal refusal = state_.accept_settings(entered);
     if (refusal != Refusal::None) {
         refuse(refusal_text(refusal));
         show_settings_texts();

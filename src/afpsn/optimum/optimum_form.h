@@ -37,7 +37,7 @@ class OptimumForm : public LayoutForm, public afpsn::ClassicHandover {
     std::vector<RowPiece> settings_row();
 
     // Reads the boxes and designs; a refusal leaves everything as it was.
-    void enter_settings();
+    void accept_settings();
     void show_settings_texts();
     // The design in force: its figures, table, plot and note.
     void show_design();

@@ -8,7 +8,7 @@ OptimumState::OptimumState() {
     recompute();
 }
 
-OptimumSettings::Refusal OptimumState::enter_settings(const OptimumSettings& entered) {
+OptimumSettings::Refusal OptimumState::accept_settings(const OptimumSettings& entered) {
     const OptimumSettings::Refusal refusal = entered.check();
     if (refusal != OptimumSettings::Refusal::None) return refusal;
     settings_ = entered;

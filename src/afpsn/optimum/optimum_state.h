@@ -14,7 +14,7 @@ class OptimumState {
     OptimumState();
 
     // Settings entered: refused (everything stays as it was) or designed.
-    OptimumSettings::Refusal enter_settings(const OptimumSettings& entered);
+    OptimumSettings::Refusal accept_settings(const OptimumSettings& entered);
     // Only the rounding changes: the settings in force stay, whatever else was entered.
     void round_to_standard_values(bool rounded);
     // The classic AF PSN to compare with; returns whether it changed (and was redesigned).

@@ -88,10 +88,10 @@ std::vector<RowPiece> ResponseForm::band_row() {
     return {
         piece::Words{QStringLiteral("Band")},
         piece::Field{QStringLiteral("BandLow"), number_text(band.low), tip, &band_low_box_,
-                     [this] { enter_band(band_low_box_); }},
+                     [this] { accept_band(band_low_box_); }},
         piece::Words{QStringLiteral("to")},
         piece::Field{QStringLiteral("BandHigh"), number_text(band.high), tip, &band_high_box_,
-                     [this] { enter_band(band_high_box_); }},
+                     [this] { accept_band(band_high_box_); }},
         piece::Words{QStringLiteral("Hz")},
         piece::Gap{24},
         piece::Words{QStringLiteral("Worst suppression in the band:")},
@@ -219,10 +219,10 @@ bool ResponseForm::is_working() const {
     return run_->running();
 }
 
-void ResponseForm::enter_band(NumberBox* entered) {
+void ResponseForm::accept_band(NumberBox* entered) {
     const afpsn::Band band{number_in(band_low_box_).value_or(NAN),
                            number_in(band_high_box_).value_or(NAN)};
-    switch (state_.enter_band(band)) {
+    switch (state_.accept_band(band)) {
         case afpsn::ResponseState::BandEntry::Refused:
             refuse(kBandRefused);
             show_band_texts();

@@ -49,7 +49,7 @@ class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
     std::vector<RowPiece> export_row();
 
     // Enter in a band box: `entered` keeps the focus when the band is refused.
-    void enter_band(NumberBox* entered);
+    void accept_band(NumberBox* entered);
     void show_band_texts();
     // The figures and plots of the network shown.
     void show_plots();

@@ -16,7 +16,7 @@ void ResponseState::show_no_network() {
     drop_trials();
 }
 
-ResponseState::BandEntry ResponseState::enter_band(const Band& band) {
+ResponseState::BandEntry ResponseState::accept_band(const Band& band) {
     if (band.check() != Band::Refusal::None) return BandEntry::Refused;
     if (band == band_) return BandEntry::Unchanged;
     band_ = band;

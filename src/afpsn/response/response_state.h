@@ -30,7 +30,7 @@ class ResponseState {
     // already (nothing changes), or applied: the responses follow, the trials are dropped and
     // a run going on is stale.
     enum class BandEntry { Applied, Unchanged, Refused };
-    BandEntry enter_band(const Band& band);
+    BandEntry accept_band(const Band& band);
     const Band& band() const { return band_; }
 
     // The network rounded to standard values, beside the ideal one.

@@ -31,17 +31,17 @@ TEST(AfpsnOptimumState, RefusedSettingsLeaveTheDesignAsItWas) {
     const double worst = state.design().worst.suppression_db;
     OptimumSettings entered = state.settings();
     entered.band = {1, 200000};
-    EXPECT_EQ(state.enter_settings(entered), Refusal::RatioTooLarge);
+    EXPECT_EQ(state.accept_settings(entered), Refusal::RatioTooLarge);
     entered.band = {300, 3000};
     entered.sections = 2.5;
-    EXPECT_EQ(state.enter_settings(entered), Refusal::Sections);
+    EXPECT_EQ(state.accept_settings(entered), Refusal::Sections);
     EXPECT_EQ(state.settings().band, (Band{300, 3000}));
     EXPECT_EQ(state.settings().sections, 3);
     EXPECT_EQ(state.design().worst.suppression_db, worst);
 
     entered.sections = 4;
     entered.target_db = 80;
-    ASSERT_EQ(state.enter_settings(entered), Refusal::None);
+    ASSERT_EQ(state.accept_settings(entered), Refusal::None);
     EXPECT_EQ(state.design().upper.size(), 4u);
     EXPECT_LT(state.design().worst.suppression_db, worst);
     EXPECT_EQ(state.search().sections, 4);
@@ -66,7 +66,7 @@ TEST(AfpsnOptimumState, TheClassicCurveFollowsTheCountAndTheDesignHandedOver) {
     OptimumState state;
     OptimumSettings entered = state.settings();
     entered.sections = 7;
-    ASSERT_EQ(state.enter_settings(entered), Refusal::None);
+    ASSERT_EQ(state.accept_settings(entered), Refusal::None);
     EXPECT_EQ(state.classic_curve(), ClassicCurve::Shown);
     const double classic_70 = state.view().classic->worst.suppression_db;
 
@@ -79,7 +79,7 @@ TEST(AfpsnOptimumState, TheClassicCurveFollowsTheCountAndTheDesignHandedOver) {
     EXPECT_EQ(state.classic_curve(), ClassicCurve::NotDesignable);
 
     entered.sections = 11;
-    ASSERT_EQ(state.enter_settings(entered), Refusal::None);
+    ASSERT_EQ(state.accept_settings(entered), Refusal::None);
     EXPECT_EQ(state.classic_curve(), ClassicCurve::CountNotClassic);
     EXPECT_FALSE(state.view().classic);
 }

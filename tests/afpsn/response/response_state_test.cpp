@@ -71,7 +71,7 @@ TEST(AfpsnResponseState, ABandIsRefusedKeptOrApplied) {
     Band in_force{300, 3000};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
-        EXPECT_EQ(state.enter_band({c.low, c.high}), c.entry);
+        EXPECT_EQ(state.accept_band({c.low, c.high}), c.entry);
         if (c.entry == BandEntry::Applied) in_force = {c.low, c.high};
         EXPECT_EQ(state.band(), in_force);
         // The responses follow the band in force.
@@ -128,19 +128,19 @@ TEST(AfpsnResponseState, TrialsAreKeptOnlyForWhatIsShown) {
          false, false},
         {"the band in force entered again",
          [](ResponseState& s) {
-             s.enter_band({300, 3000});
+             s.accept_band({300, 3000});
          },
          finished_run(), false, true},
         {"a band refused",
          [](ResponseState& s) {
-             s.enter_band({0, 3000});
+             s.accept_band({0, 3000});
          },
          finished_run(), false, true},
         {"the standard values shown", [](ResponseState& s) { s.show_standard(true); },
          finished_run(), false, true},
         {"a new band",
          [](ResponseState& s) {
-             s.enter_band({500, 3000});
+             s.accept_band({500, 3000});
          },
          finished_run(), true, false},
         {"a new network", [](ResponseState& s) { s.show_network(designed_network()); },
@@ -164,7 +164,7 @@ TEST(AfpsnResponseState, TrialsAreKeptOnlyForWhatIsShown) {
     state.show_network(designed_network());
     ASSERT_EQ(state.start_run({}), Refusal::None);
     ASSERT_TRUE(state.run_ended(finished_run()));
-    state.enter_band({500, 3000});
+    state.accept_band({500, 3000});
     EXPECT_FALSE(state.trials());
 }
 
