@@ -38,10 +38,11 @@ int stretch_of(const RowPiece& piece) {
     return std::holds_alternative<piece::Status>(piece) ? 1 : 0;
 }
 
-QWidget* stacked_area(QWidget* parent, QBoxLayout* layout) {
+// An area without margins of its own: what it holds lines up with the rows around it.
+QWidget* bare_area(QWidget* area, QBoxLayout* layout) {
     layout->setContentsMargins(0, 0, 0, 0);
-    parent->setLayout(layout);
-    return parent;
+    area->setLayout(layout);
+    return area;
 }
 
 }  // namespace
@@ -151,13 +152,13 @@ QWidget* LayoutForm::add_field_grid(QWidget* area, const std::vector<GridRow>& r
 }
 
 QWidget* LayoutForm::add_columns(QWidget* area, int stretch) {
-    QWidget* columns = stacked_area(new QWidget(area), new QHBoxLayout());
+    QWidget* columns = bare_area(new QWidget(area), new QHBoxLayout());
     place(area, columns, stretch);
     return columns;
 }
 
 QWidget* LayoutForm::add_column(QWidget* area, int stretch) {
-    QWidget* column = stacked_area(new QWidget(area), new QVBoxLayout());
+    QWidget* column = bare_area(new QWidget(area), new QVBoxLayout());
     place(area, column, stretch);
     return column;
 }
