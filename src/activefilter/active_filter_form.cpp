@@ -144,7 +144,7 @@ void ActiveFilterForm::on_activate() {
 void ActiveFilterForm::accept(Box which) {
     EntryBox* entry = box(which);
     const activefilter::EntryCheck check =
-        activefilter::enter(settings_, which, entry->text().toStdString());
+        activefilter::accept_entry(settings_, which, entry->text().toStdString());
     if (check == activefilter::EntryCheck::Accepted) {
         entry->show_ok_mark();
         return;

@@ -35,7 +35,7 @@ Message rc_refusal_message(RcRefusal refusal, int stages) {
                                "  Input Error"};
     const char* const out_of_range = "  Out of range";
     switch (refusal) {
-        case RcRefusal::Empty:
+        case RcRefusal::NothingTyped:
         case RcRefusal::NotACell:
             return {"変更したいセルを選んで値を入力してください!", "   No pain, No gain !"};
         case RcRefusal::Zero:

@@ -214,10 +214,11 @@ RcEditResult edit_cell(RcTable& table, int row, int col, double value) {
     }
 }
 
-RcEditResult input_cell(RcTable& table, int row, int col, std::string_view typed) {
-    if (typed.empty()) return RcRefusal::Empty;
+RcEditResult accept_entry(RcTable& table, int row, int col, std::string_view typed) {
+    if (typed.empty()) return RcRefusal::NothingTyped;
     const std::optional<double> value = parse_number(typed);
     if (!value) return RcRefusal::NotANumber;
+    // Its own refusal, before the cell is looked at: nothing divides by a zero part.
     if (*value == 0) return RcRefusal::Zero;
     return edit_cell(table, row, col, *value);
 }

@@ -78,16 +78,15 @@ struct RcEdit {
 
 // Why an edit was refused; the table is left as it was.
 enum class RcRefusal {
+    NothingTyped,     // the box is empty
+    NotANumber,       // the text typed is no number
+    Zero,             // a value of 0
     NotACell,         // not a value cell: a fixed row or column, or outside the grid
     NoStages,         // the table holds no designed stage at all
     NoSuchStage,      // a column beyond the designed stages, or one without a pole frequency
     NotPositive,      // zero, negative or not a finite number
     PartnerTooLarge,  // the partner would print with more than kMaxPartnerDigits before the point
     PartnerTooSmall,  // the partner would print without a single digit (".")
-    // What the box held when Input was pressed:
-    Empty,       // nothing: no cell and value were chosen
-    NotANumber,  // a text that reads as no number (two points, a lone point)
-    Zero,        // the value 0
 };
 
 // A partner longer than this is no part anyone can buy, and no longer fits its cell.
@@ -98,9 +97,7 @@ using RcEditResult = std::variant<RcEdit, RcRefusal>;
 // Stores `value` typed into (`row`, `col`) and computes the partner that keeps the stage's
 // pole frequency, or says why it does not and changes nothing.
 RcEditResult edit_cell(RcTable& table, int row, int col, double value);
-
-// Input pressed with `typed` in the box and (`row`, `col`) the current cell: the box's text
-// checked first, then edit_cell. On success the edited cell shows `typed` as it stands.
-RcEditResult input_cell(RcTable& table, int row, int col, std::string_view typed);
+// The text typed for (`row`, `col`) when Input is pressed: read as a number, then edited.
+RcEditResult accept_entry(RcTable& table, int row, int col, std::string_view typed);
 
 }  // namespace morvanex::afpsn

@@ -3,6 +3,7 @@
 
 #include "afpsn/network/spice_export.h"
 #include "cli/command.h"
+#include "common/text_file.h"
 
 namespace morvanex::cli {
 
@@ -147,8 +148,10 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
             out << *outcome.spice;
             return 0;
         }
-        if (afpsn::write_file_atomically(*path, *outcome.spice) != afpsn::WriteResult::Ok) {
-            err << kProgram << ' ' << command.name << ": cannot write " << *path << '\n';
+        const SaveOutcome saved = save_text_file(*path, *outcome.spice);
+        if (!saved.saved) {
+            err << kProgram << ' ' << command.name << ": cannot write " << *path << ": "
+                << saved.reason << '\n';
             return 1;
         }
     }

@@ -6,7 +6,7 @@
 
 namespace morvanex::handycalc {
 
-EntryCheck enter_pad(SheetInputs& inputs, PadBox box, std::string_view text) {
+EntryCheck accept_entry(SheetInputs& inputs, PadBox box, std::string_view text) {
     const EntryReading reading = read_entry(text, true);
     if (reading.check != EntryCheck::Accepted) return reading.check;
     SheetInputs next = inputs;
@@ -32,7 +32,7 @@ EntryCheck enter_pad(SheetInputs& inputs, PadBox box, std::string_view text) {
     return EntryCheck::Accepted;
 }
 
-EntryCheck enter_resonance(SheetInputs& inputs, ResonanceBox box, std::string_view text) {
+EntryCheck accept_entry(SheetInputs& inputs, ResonanceBox box, std::string_view text) {
     const EntryReading reading = read_entry(text, true);
     if (reading.check != EntryCheck::Accepted) return reading.check;
     double f_mhz = inputs.f_mhz;
@@ -62,7 +62,7 @@ std::string capacitance_box_text(double c_pf) {
     return format(c_pf, "###.0");
 }
 
-EntryCheck enter_level(Levels& levels, LevelBox box, std::string_view text) {
+EntryCheck accept_entry(Levels& levels, LevelBox box, std::string_view text) {
     const EntryReading reading = read_entry(text, level_zero_refused(box));
     if (reading.check != EntryCheck::Accepted) return reading.check;
     const auto next = levels_from_entry(box, reading.value, levels.micro_watts);

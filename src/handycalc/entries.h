@@ -14,13 +14,13 @@ namespace morvanex::handycalc {
 // The attenuator's impedance and attenuation, the convertor's two impedances.
 enum class PadBox { Z, Att, Conv1, Conv2 };
 // A value whose pad has no printable figures is refused as OutOfRange.
-EntryCheck enter_pad(SheetInputs& inputs, PadBox box, std::string_view text);
+EntryCheck accept_entry(SheetInputs& inputs, PadBox box, std::string_view text);
 
 // Frequency (MHz), inductance (nH), capacitance (pF). The inductance is the value held: a
 // capacitance is turned into one. Values whose capacitance or "Z=" figure would underflow or
 // overflow are refused as OutOfRange.
 enum class ResonanceBox { Frequency, Inductance, Capacitance };
-EntryCheck enter_resonance(SheetInputs& inputs, ResonanceBox box, std::string_view text);
+EntryCheck accept_entry(SheetInputs& inputs, ResonanceBox box, std::string_view text);
 // The inductance box after a capacitance was entered: whole nanohenries ("1256").
 std::string inductance_box_text(double l_nh);
 // The capacitance box: "89.7".
@@ -28,6 +28,6 @@ std::string capacitance_box_text(double c_pf);
 
 // A level typed into one of the six boxes; a level too low or too high for every unit to
 // have a figure is refused as OutOfRange.
-EntryCheck enter_level(Levels& levels, LevelBox box, std::string_view text);
+EntryCheck accept_entry(Levels& levels, LevelBox box, std::string_view text);
 
 }  // namespace morvanex::handycalc

@@ -253,7 +253,7 @@ void HandyForm::show_levels(const handycalc::LevelTexts& texts, LevelBox typed) 
 
 void HandyForm::accept_pad(PadBox which) {
     const std::string text = box(kPadEntries[static_cast<int>(which)].name)->text().toStdString();
-    const EntryCheck check = handycalc::enter_pad(inputs_, which, text);
+    const EntryCheck check = handycalc::accept_entry(inputs_, which, text);
     if (check != EntryCheck::Accepted) return message_box(handycalc::pad_message(which, check));
     draw_sheet();
 }
@@ -265,7 +265,7 @@ void HandyForm::accept_measure(MeasureBox which) {
         box(QStringLiteral("Text5"))->text().toStdString(),
         box(QStringLiteral("Text17"))->text().toStdString(),
     };
-    const auto entry = handycalc::check_measure_entry(which, texts, inputs_.measurement);
+    const auto entry = handycalc::accept_entry(which, texts, inputs_.measurement);
     if (entry.refusal != MeasureRefusal::None) {
         return message_box(handycalc::measure_message(which, entry.refusal));
     }
@@ -275,7 +275,7 @@ void HandyForm::accept_measure(MeasureBox which) {
 
 void HandyForm::accept_level(LevelBox which) {
     const std::string text = box(level_entry(which).spec.name)->text().toStdString();
-    const EntryCheck check = handycalc::enter_level(levels_, which, text);
+    const EntryCheck check = handycalc::accept_entry(levels_, which, text);
     if (check != EntryCheck::Accepted) return message_box(handycalc::level_message(which, check));
     show_levels(handycalc::level_texts(levels_), which);
 }
@@ -283,7 +283,7 @@ void HandyForm::accept_level(LevelBox which) {
 void HandyForm::accept_resonance(ResonanceBox which) {
     const std::string text =
         box(kResonanceEntries[static_cast<int>(which)].name)->text().toStdString();
-    const EntryCheck check = handycalc::enter_resonance(inputs_, which, text);
+    const EntryCheck check = handycalc::accept_entry(inputs_, which, text);
     if (check != EntryCheck::Accepted) {
         return message_box(handycalc::resonance_message(which, check));
     }

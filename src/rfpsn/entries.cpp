@@ -14,7 +14,7 @@ bool missing(std::string_view text) {
 
 }  // namespace
 
-RcRefusal enter_rc(RcNetwork& net, RcBox box, std::string_view text) {
+RcRefusal accept_entry(RcNetwork& net, RcBox box, std::string_view text) {
     const std::optional<double> value = parse_number(text);
     if (!value) return RcRefusal::Empty;
     if (*value == 0) return RcRefusal::Zero;
@@ -48,7 +48,7 @@ RcRefusal enter_rc(RcNetwork& net, RcBox box, std::string_view text) {
     return RcRefusal::None;
 }
 
-HfRefusal enter_hf(HfNetwork& net, HfBox box, const HfTexts& texts) {
+HfRefusal accept_entry(HfNetwork& net, HfBox box, const HfTexts& texts) {
     HfNetwork next = net;
     switch (box) {
         case HfBox::Frequency: {

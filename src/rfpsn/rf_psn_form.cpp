@@ -185,7 +185,8 @@ void RfPsnForm::accept_rc(rfpsn::RcBox box) {
         if (l.box == box) label_name = l.label;
     }
     QLabel* label = findChild<QLabel*>(QString::fromUtf8(label_name));
-    const rfpsn::RcRefusal refusal = rfpsn::enter_rc(rc_, box, rc_box(box)->text().toStdString());
+    const rfpsn::RcRefusal refusal =
+        rfpsn::accept_entry(rc_, box, rc_box(box)->text().toStdString());
     if (refusal != rfpsn::RcRefusal::None) {
         if (refusal == rfpsn::RcRefusal::Empty) label->hide();
         message_box(rfpsn::rc_refusal_message(box, refusal));
@@ -211,7 +212,7 @@ void RfPsnForm::accept_hf(rfpsn::HfBox box) {
     const std::string frequency = hf_frequency_box_->text().toStdString();
     const std::string inductance = inductance_box_->text().toStdString();
     const std::string impedance = impedance_box_->text().toStdString();
-    const auto refusal = rfpsn::enter_hf(hf_, box, {frequency, inductance, impedance});
+    const auto refusal = rfpsn::accept_entry(hf_, box, {frequency, inductance, impedance});
     if (refusal != rfpsn::HfRefusal::None) {
         message_box(rfpsn::hf_refusal_message(box, refusal));
         return;

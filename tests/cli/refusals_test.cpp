@@ -79,12 +79,11 @@ TEST(Refusals, EachWindowsMessageOnStandardErrorWithStatusOne) {
          afpsn::tolerance_refusal_message(afpsn::ToleranceSettings::Refusal::Band)},
         {{"psn-response", "--trials", "2.5"},
          afpsn::tolerance_refusal_message(afpsn::ToleranceSettings::Refusal::Trials)},
-        {{"psn-response", "--seed", "-1"}, afpsn::seed_refusal_message()},
-        {{"psn-optimum", "--sections", "21"}, *afpsn::optimum_refusal([] {
-             afpsn::OptimumSettings s;
-             s.sections = 0;
-             return s;
-         }())},
+        {{"psn-response", "--seed", "-1"},
+         afpsn::tolerance_refusal_message(afpsn::ToleranceSettings::Refusal::Seed)},
+        {{"psn-optimum", "--sections", "21"},
+         Message{afpsn::optimum_refusal_text(afpsn::OptimumSettings::Refusal::Sections),
+                 " Optimum"}},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);

@@ -1,68 +1,31 @@
 #include "afpsn/optimum/optimum_texts.h"
 
-#include <cmath>
-
 #include "afpsn/design.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {
 
-namespace {
-
-const char* const kTitle = " Optimum";
-// What the plots can show, as in the response window; far beyond audio a band means nothing.
-constexpr double kLowestEdge = 1;
-constexpr double kHighestEdge = 1e6;
-// Parts one can build: outside these R the capacitors become absurd.
-constexpr double kLowestResistance = 0.01;  // kOhm
-constexpr double kHighestResistance = 10000;
-
-bool edge_in_range(double hz) {
-    return hz >= kLowestEdge && hz <= kHighestEdge;
-}
-
-Message refused(const char* text) {
-    return {text, kTitle};
-}
-
-}  // namespace
-
-int section_count(double typed) {
-    return typed >= kMinOptimumSections && typed <= kMaxOptimumSections &&
-                   typed == std::floor(typed)
-               ? static_cast<int>(typed)
-               : 0;
-}
-
-std::optional<Message> optimum_refusal(const OptimumSettings& s) {
+std::string optimum_refusal_text(OptimumSettings::Refusal refusal) {
     using Refusal = OptimumSettings::Refusal;
-    const Refusal refusal = s.check();
-    if (refusal == Refusal::EdgeNotPositive) {
-        return refused("The band edges must be numbers of Hz above 0.");
-    }
-    if (!edge_in_range(s.band_low) || !edge_in_range(s.band_high)) {
-        return refused("The band edges must lie within 1 Hz to 1 MHz.");
-    }
-    const char* const resistance = "The resistance must be a number from 0.01 to 10000 kΩ.";
     switch (refusal) {
-        case Refusal::UpperNotAboveLower:
-            return refused("The upper edge must be above the lower edge.");
-        case Refusal::RatioTooLarge:
-            return refused("The upper edge may be at most 100000 times the lower edge.");
-        case Refusal::Sections:
-            return refused("The sections per line must be a whole number from 1 to 20.");
-        case Refusal::Target:
-            return refused("The target must be a number from 10 to 150 dB.");
-        case Refusal::Resistance:
-            return refused(resistance);
         case Refusal::EdgeNotPositive:
+            return "The band edges must be numbers of Hz above 0.";
+        case Refusal::EdgeOutOfRange:
+            return "The band edges must lie within 1 Hz to 1 MHz.";
+        case Refusal::UpperNotAboveLower:
+            return "The upper edge must be above the lower edge.";
+        case Refusal::RatioTooLarge:
+            return "The upper edge may be at most 100000 times the lower edge.";
+        case Refusal::Sections:
+            return "The sections per line must be a whole number from 1 to 20.";
+        case Refusal::Target:
+            return "The target must be a number from 10 to 150 dB.";
+        case Refusal::Resistance:
+            return "The resistance must be a number from 0.01 to 10000 kΩ.";
         case Refusal::None:
             break;
     }
-    if (!(s.resistance_kohm >= kLowestResistance && s.resistance_kohm <= kHighestResistance)) {
-        return refused(resistance);
-    }
-    return std::nullopt;
+    return {};
 }
 
 std::string classic_note_text(int sections, const ClassicReference& reference,

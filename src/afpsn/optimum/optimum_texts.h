@@ -11,13 +11,8 @@
 
 namespace morvanex::afpsn {
 
-// The count a sections box's number stands for: a whole number from 1 to 20, else 0 (which
-// the settings' check refuses).
-int section_count(double typed);
-
-// Why the window does not design these settings: the settings' own check, and the window's
-// ranges of what a plot can show and a part one can build. No message when it designs them.
-std::optional<Message> optimum_refusal(const OptimumSettings& settings);
+// Why settings are not designed, in words (empty for None).
+std::string optimum_refusal_text(OptimumSettings::Refusal refusal);
 
 // The note under the plot on the classic AF PSN of as many sections per line.
 std::string classic_note_text(int sections, const ClassicReference& reference,

@@ -40,10 +40,6 @@ std::string yield_detail_text(const ToleranceResult& result, double target_db) {
            plain_text(target_db) + " dB";
 }
 
-int trial_count(double typed) {
-    return typed >= 1 && typed <= 1e6 && typed == std::floor(typed) ? static_cast<int>(typed) : 0;
-}
-
 std::optional<std::uint64_t> parse_seed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -68,14 +64,12 @@ Message tolerance_refusal_message(ToleranceSettings::Refusal refusal) {
             return {"The number of trials must be a whole number from 1 to 1000000.", kTitle};
         case ToleranceSettings::Refusal::Target:
             return {"The target must be a number of dB, such as 40.", kTitle};
+        case ToleranceSettings::Refusal::Seed:
+            return {"The seed must be a whole number from 0 to 18446744073709551615.", kTitle};
         case ToleranceSettings::Refusal::None:
             break;
     }
     return {};
-}
-
-Message seed_refusal_message() {
-    return {"The seed must be a whole number from 0 to 18446744073709551615.", kTitle};
 }
 
 }  // namespace morvanex::afpsn

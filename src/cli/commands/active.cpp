@@ -64,7 +64,8 @@ Outcome run_active(const Arguments& arguments) {
         const auto value = arguments.quantity(name, unit);
         if (!value) continue;
         report.inputs.push_back({name, value->text});
-        const activefilter::EntryCheck check = activefilter::enter(settings, box, value->text);
+        const activefilter::EntryCheck check =
+            activefilter::accept_entry(settings, box, value->text);
         if (check != activefilter::EntryCheck::Accepted) {
             throw Refused{activefilter::entry_message(box, check)};
         }

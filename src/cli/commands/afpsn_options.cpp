@@ -104,7 +104,7 @@ afpsn::RcTable edited_rc_table(const afpsn::Design& design, const Arguments& arg
                                   : "")};
         }
         const std::string& typed = std::get<BoxValue>(parsed).text;
-        const afpsn::RcEditResult result = afpsn::input_cell(table, cell.row, cell.col, typed);
+        const afpsn::RcEditResult result = afpsn::accept_entry(table, cell.row, cell.col, typed);
         if (const auto* refusal = std::get_if<afpsn::RcRefusal>(&result)) {
             throw Refused{afpsn::rc_refusal_message(*refusal, table.stages)};
         }

@@ -27,7 +27,7 @@ void enter_pad(const Arguments& arguments, const char* name, handycalc::PadBox b
     const auto value = arguments.quantity(name, unit);
     if (!value) return;
     report.inputs.push_back({name, value->text});
-    const EntryCheck check = handycalc::enter_pad(inputs, box, value->text);
+    const EntryCheck check = handycalc::accept_entry(inputs, box, value->text);
     if (check != EntryCheck::Accepted) throw Refused{handycalc::pad_message(box, check)};
 }
 
@@ -96,7 +96,7 @@ Outcome run_impedance(const Arguments& arguments) {
     }
     handycalc::Measurement m;
     for (const Box* b : entered) {
-        const auto entry = handycalc::check_measure_entry(b->box, texts, m);
+        const auto entry = handycalc::accept_entry(b->box, texts, m);
         if (entry.refusal != handycalc::MeasureRefusal::None) {
             throw Refused{handycalc::measure_message(b->box, entry.refusal)};
         }
@@ -142,7 +142,7 @@ Outcome run_level(const Arguments& arguments) {
     if (given) {
         const BoxValue value = *arguments.quantity(given->name, given->unit);
         report.inputs.push_back({given->name, value.text});
-        const EntryCheck check = handycalc::enter_level(levels, given->box, value.text);
+        const EntryCheck check = handycalc::accept_entry(levels, given->box, value.text);
         if (check != EntryCheck::Accepted)
             throw Refused{handycalc::level_message(given->box, check)};
         texts = handycalc::level_texts(levels);
@@ -183,7 +183,7 @@ Outcome run_resonance(const Arguments& arguments) {
         const auto value = arguments.quantity(name, unit);
         if (!value) continue;
         report.inputs.push_back({name, value->text});
-        const EntryCheck check = handycalc::enter_resonance(inputs, box, value->text);
+        const EntryCheck check = handycalc::accept_entry(inputs, box, value->text);
         if (check != EntryCheck::Accepted) throw Refused{handycalc::resonance_message(box, check)};
         if (box == handycalc::ResonanceBox::Frequency) frequency_text = value->text;
         if (box == handycalc::ResonanceBox::Inductance) inductance_text = value->text;

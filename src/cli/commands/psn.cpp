@@ -35,8 +35,8 @@ Cell suppression_cell(double db) {
 const std::vector<std::string> kToleranceOptions = {
     "resistor-tolerance", "capacitor-tolerance", "spread", "trials", "seed", "target"};
 
-afpsn::ToleranceSettings tolerance_settings(const Arguments& arguments, double band_low,
-                                            double band_high, Report& report) {
+afpsn::ToleranceSettings tolerance_settings(const Arguments& arguments, const afpsn::Band& band,
+                                            Report& report) {
     afpsn::ToleranceSettings s;
     const Unit percent = units::plain({"%"});
     s.resistor_percent =
@@ -46,15 +46,10 @@ afpsn::ToleranceSettings tolerance_settings(const Arguments& arguments, double b
     s.spread = arguments.choice("spread", {"uniform", "gaussian"}, "uniform") == "gaussian"
                    ? afpsn::Spread::Gaussian
                    : afpsn::Spread::Uniform;
-    s.trials = afpsn::trial_count(number_or(arguments, "trials", units::plain(), s.trials, report));
+    s.trials = number_or(arguments, "trials", units::plain(), s.trials, report);
     s.target_db = number_or(arguments, "target", units::plain({"dB"}), s.target_db, report);
-    s.band_low = band_low;
-    s.band_high = band_high;
-    if (const auto seed = arguments.text("seed")) {
-        const auto parsed = afpsn::parse_seed(*seed);
-        if (!parsed) throw Refused{afpsn::seed_refusal_message()};
-        s.seed = *parsed;
-    }
+    s.band = band;
+    if (const auto seed = arguments.text("seed")) s.seed = afpsn::parse_seed(*seed);
     if (s.check() != afpsn::ToleranceSettings::Refusal::None) {
         throw Refused{afpsn::tolerance_refusal_message(s.check())};
     }
@@ -77,20 +72,20 @@ Outcome run_psn_response(const Arguments& arguments) {
         network = afpsn::network_from_design(shown);
     }
 
-    afpsn::ToleranceSettings band;
-    band.band_low = number_or(arguments, "band-low", units::hertz(0), band.band_low, report);
-    band.band_high = number_or(arguments, "band-high", units::hertz(0), band.band_high, report);
-    if (band.check() == afpsn::ToleranceSettings::Refusal::Band) {
+    afpsn::Band band;
+    band.low = number_or(arguments, "band-low", units::hertz(0), band.low, report);
+    band.high = number_or(arguments, "band-high", units::hertz(0), band.high, report);
+    if (band.check() != afpsn::Band::Refusal::None) {
         throw Refused{afpsn::tolerance_refusal_message(afpsn::ToleranceSettings::Refusal::Band)};
     }
     bool tolerance = arguments.has("tolerance");
     for (const std::string& name : kToleranceOptions) tolerance = tolerance || arguments.has(name);
-    const afpsn::ToleranceSettings settings =
-        tolerance ? tolerance_settings(arguments, band.band_low, band.band_high, report) : band;
+    afpsn::ToleranceSettings settings;
+    if (tolerance) settings = tolerance_settings(arguments, band, report);
 
-    const std::vector<double> frequencies = afpsn::shown_frequencies(band.band_low, band.band_high);
+    const std::vector<double> frequencies = afpsn::shown_frequencies(band.low, band.high);
     const afpsn::NetworkResponse ideal =
-        afpsn::network_response(network, frequencies, band.band_low, band.band_high);
+        afpsn::network_response(network, frequencies, band.low, band.high);
     report.add("worst", "Worst suppression in the band",
                suppression_cell(ideal.worst.suppression_db));
     report.add("worst_frequency", "  where",
@@ -98,7 +93,7 @@ Outcome run_psn_response(const Arguments& arguments) {
                        "Hz"));
     if (arguments.has("standard")) {
         const afpsn::NetworkResponse standard = afpsn::network_response(
-            afpsn::standard_values(network), frequencies, band.band_low, band.band_high);
+            afpsn::standard_values(network), frequencies, band.low, band.high);
         report.add("standard_worst", "With standard values (E96, E24)",
                    suppression_cell(standard.worst.suppression_db));
     }
@@ -118,15 +113,16 @@ Outcome run_psn_optimum(const Arguments& arguments) {
     Report& report = outcome.report;
     report.command = "psn-optimum";
     afpsn::OptimumSettings s;
-    s.band_low = number_or(arguments, "band-low", units::hertz(0), s.band_low, report);
-    s.band_high = number_or(arguments, "band-high", units::hertz(0), s.band_high, report);
-    s.sections =
-        afpsn::section_count(number_or(arguments, "sections", units::plain(), s.sections, report));
+    s.band.low = number_or(arguments, "band-low", units::hertz(0), s.band.low, report);
+    s.band.high = number_or(arguments, "band-high", units::hertz(0), s.band.high, report);
+    s.sections = number_or(arguments, "sections", units::plain(), s.sections, report);
     s.target_db = number_or(arguments, "target", units::plain({"dB"}), s.target_db, report);
     s.resistance_kohm =
         number_or(arguments, "resistance", units::ohms(3), s.resistance_kohm, report);
     s.standard_values = arguments.has("standard");
-    if (const auto why = afpsn::optimum_refusal(s)) throw Refused{*why};
+    if (const auto refusal = s.check(); refusal != afpsn::OptimumSettings::Refusal::None) {
+        throw Refused{Message{afpsn::optimum_refusal_text(refusal), " Optimum"}};
+    }
 
     afpsn::ClassicReference reference;
     reference.seido = std::stod(arguments.choice("suppression", {"60", "70", "80"}, "70"));
@@ -137,16 +133,18 @@ Outcome run_psn_optimum(const Arguments& arguments) {
 
     const afpsn::OptimumDesign design = afpsn::design_optimum(s);
     const afpsn::SectionSearch search = afpsn::fewest_sections(s);
-    const std::optional<afpsn::Network> classic = afpsn::classic_network(s.sections, reference);
-    const afpsn::OptimumView view = afpsn::optimum_view(design, classic, s.band_low, s.band_high);
+    const std::optional<afpsn::Network> classic =
+        afpsn::classic_network(s.section_count(), reference);
+    const afpsn::OptimumView view = afpsn::optimum_view(design, classic, s.band.low, s.band.high);
 
     report.add("sections_needed", "For the target",
                plain_cell(afpsn::sections_needed_text(search, s.target_db), search.sections));
     report.add("worst", "Worst suppression of the design in the band",
                plain_cell(afpsn::worst_text(design.worst.suppression_db),
                           design.worst.suppression_db, "dB"));
-    report.add("classic", "Classic",
-               Cell::text_only(afpsn::classic_note_text(s.sections, reference, view.classic)));
+    report.add(
+        "classic", "Classic",
+        Cell::text_only(afpsn::classic_note_text(s.section_count(), reference, view.classic)));
 
     Table sections{"sections",
                    "Sections (pole in Hz, R in kΩ, C in nF)",

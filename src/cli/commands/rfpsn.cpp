@@ -33,7 +33,7 @@ void enter_rc(const Arguments& arguments, rfpsn::RcNetwork& rc, Report& report, 
         const auto value = arguments.quantity(name, unit);
         if (!value) continue;
         report.inputs.push_back({name, value->text});
-        const rfpsn::RcRefusal refusal = rfpsn::enter_rc(rc, box, value->text);
+        const rfpsn::RcRefusal refusal = rfpsn::accept_entry(rc, box, value->text);
         if (refusal != rfpsn::RcRefusal::None)
             throw Refused{rfpsn::rc_refusal_message(box, refusal)};
         if (box == rfpsn::RcBox::Frequency) frequency_text = value->text;
@@ -70,7 +70,7 @@ Outcome run_rfpsn(const Arguments& arguments) {
         if (!value) return false;
         report.inputs.push_back({name, value->text});
         text = value->text;
-        const auto refusal = rfpsn::enter_hf(hf, box, {frequency, inductance, impedance});
+        const auto refusal = rfpsn::accept_entry(hf, box, {frequency, inductance, impedance});
         if (refusal != rfpsn::HfRefusal::None)
             throw Refused{rfpsn::hf_refusal_message(box, refusal)};
         return true;
