@@ -8,7 +8,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # compiler's new warning must not keep a user from building.
 WERROR ?= OFF
 
-.PHONY: all deps configure build run test test-x11 test-sanitize bench install clean
+.PHONY: all deps configure build run test test-x11 test-sanitize bench install package clean
 PREFIX ?= /usr/local
 
 all: build
@@ -61,6 +61,13 @@ bench: build
 # The program, its desktop entry and its icon, where a Linux desktop finds them.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/morvanex_VERSION_ARCH.deb (CPack), with only what it installs
+# built; an older version's package is removed so that one .deb is left.
+package: configure
+	cmake --build $(BUILD) --target morvanex-package-contents -j$(JOBS)
+	rm -f $(BUILD)/morvanex_*.deb
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
