@@ -58,7 +58,8 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-afpsn-optimum-bench
 	bash scripts/measure-cli.sh $(BUILD)/src/cli/morvanex-cli
 
-# The program, its desktop entry and its icon, where a Linux desktop finds them.
+# The programs, their modules and manual pages, the desktop entry and the icon, where a Linux
+# desktop finds them.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
