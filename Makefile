@@ -8,7 +8,8 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # compiler's new warning must not keep a user from building.
 WERROR ?= OFF
 
-.PHONY: all deps configure build run test test-x11 test-sanitize bench install package clean
+.PHONY: all deps configure build program installed run test test-x11 test-sanitize bench install
+.PHONY: package clean
 PREFIX ?= /usr/local
 
 all: build
@@ -23,7 +24,18 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# What `make run` needs: the program and every module it opens on first use
+# (printing and SVG, the plots), without the tests and benchmarks.
+PROGRAM_TARGETS = morvanex morvanex-output morvanex-plot
+program: configure
+	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
+
+# What `make install` and `make package` copy: the program and its modules, morvanex-cli, the
+# manual pages and the package's documents, without the tests and benchmarks.
+installed: configure
+	cmake --build $(BUILD) -j$(JOBS) --target morvanex-installed
+
+run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "morvanex: no display to open a window on (DISPLAY is not set); run it from a desktop session."; \
 	  exit 1; \
@@ -60,13 +72,12 @@ bench: build
 
 # The programs, their modules and manual pages, the desktop entry and the icon, where a Linux
 # desktop finds them.
-install: build
+install: installed
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package, $(BUILD)/morvanex_VERSION_ARCH.deb (CPack), with only what it installs
-# built; an older version's package is removed so that one .deb is left.
-package: configure
-	cmake --build $(BUILD) --target morvanex-package-contents -j$(JOBS)
+# The Debian package, $(BUILD)/morvanex_VERSION_ARCH.deb (CPack); an older version's package
+# is removed so that one .deb is left.
+package: installed
 	rm -f $(BUILD)/morvanex_*.deb
 	cd $(BUILD) && cpack -G DEB
 
