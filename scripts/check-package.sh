@@ -161,7 +161,10 @@ rm -f "$counts"
 passed=$((passed + ${x_passed:-0}))
 failed=$((failed + ${x_failed:-0}))
 
+failed_before=$failed
 check "lintian finds no error" lintian --fail-on error --display-info "$deb"
+# Its warnings and notes, for the record (a failure has shown them already).
+[[ $failed -ne $failed_before ]] || sed 's/^/    /' "$scratch/log"
 
 echo "package checks: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
