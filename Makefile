@@ -24,9 +24,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-# What `make run` needs: the program and every module it opens on first use
-# (printing and SVG, the plots), without the tests and benchmarks.
-PROGRAM_TARGETS = morvanex morvanex-output morvanex-plot
+# What `make run` builds: the program, the command line tool and every module the program
+# opens on first use (printing and SVG, the plots), without tests and benchmarks. `make install`
+# builds these and the manual pages (the `installed` target below).
+PROGRAM_TARGETS = morvanex morvanex-cli morvanex-output morvanex-plot
 program: configure
 	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
 

@@ -31,7 +31,7 @@ std::string ohms_text(double ohms);
 // The input impedance as the sheet prints it: "Unrealistic" when it is none, nothing while
 // the signal source's box is empty.
 std::string input_impedance_text(const Measurement& m, bool source_given);
-// The figure after "Z=": "3.95KΩ".
-std::string lc_figure_text(double l_nh, double c_pf);
+// The figure after "Z=", sqrt(L/C) in kilohms: "0.125KΩ".
+std::string characteristic_impedance_text(double l_nh, double c_pf);
 
 }  // namespace morvanex::handycalc

@@ -283,7 +283,7 @@ TEST(Figures, HandyCalculator) {
     // The "Z=" figure is the sheet's own text for the same values.
     const double c_pf = handycalc::capacitance_pf(7, 1400);
     check({{"resonance", "--frequency", "7M"},
-           {{"/figures/z", handycalc::lc_figure_text(1400, c_pf)}}});
+           {{"/figures/z", handycalc::characteristic_impedance_text(1400, c_pf)}}});
 }
 
 TEST(Figures, PsnResponseAndOptimum) {

@@ -196,8 +196,8 @@ Outcome run_resonance(const Arguments& arguments) {
     report.add("frequency", "MHz", si_cell(frequency_text, inputs.f_mhz, 6, "Hz"));
     report.add("inductance", "nH", si_cell(inductance_text, inputs.l_nh, -9, "H"));
     report.add("capacitance", "pF", si_cell(handycalc::capacitance_box_text(c_pf), c_pf, -12, "F"));
-    const std::string z = handycalc::lc_figure_text(inputs.l_nh, c_pf);
-    report.add("z", "Z=", si_cell(z, handycalc::lc_figure(inputs.l_nh, c_pf), 3, "ohm"));
+    const std::string z = handycalc::characteristic_impedance_text(inputs.l_nh, c_pf);
+    report.add("z", "Z=", si_cell(z, handycalc::characteristic_kohms(inputs.l_nh, c_pf), 3, "ohm"));
     return outcome;
 }
 
