@@ -16,6 +16,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   time  # GNU time as /usr/bin/time, for scripts/measure-startup.sh
+  dpkg-dev file  # `make package`: dpkg-shlibdeps finds the package's dependencies in its ELF files
+  lintian xdotool  # scripts/check-package.sh: the package's lint, and a right-click on its window
 )
 
 missing=()
