@@ -1,0 +1,106 @@
+#include "lcfilter/synthesis/synthesis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "lcfilter/synthesis/characteristic.h"
+#include "lcfilter/synthesis/ladder_expansion.h"
+#include "lcfilter/synthesis/polynomial_roots.h"
+
+namespace morvanex::lcfilter::synthesis {
+
+namespace {
+
+// A flat share this close to 1 is taken as 1: the load is exactly the one the ripple asks.
+constexpr Real kWhole = 1e-12L;
+
+// The input impedance (E + F) / (E - F) with the sign of F that puts the wanted element
+// first: E and F have the same leading coefficient, and the polynomial where they cancel
+// loses its top exactly.
+struct InputImpedance {
+    Polynomial num, den;
+
+    Real at_dc() const { return num[0] / den[0]; }
+};
+
+InputImpedance input_impedance(const Polynomial& e, const Polynomial& f, FirstElement first) {
+    // Series inductor first: a pole at infinity, E - F loses its top.
+    const bool series = first == FirstElement::SeriesInductor;
+    InputImpedance z{series ? e + f : e - f, series ? e - f : e + f};
+    (series ? z.den : z.num).drop_leading();
+    return z;
+}
+
+// Whether z0 lies nearer to r than to 1 / r (on a logarithmic scale).
+bool load_on_wanted_side(Real z0, Real r) {
+    using boost::multiprecision::fabs, boost::multiprecision::log;
+    return fabs(log(z0 / r)) <= fabs(log(z0 * r));
+}
+
+// The zeros in the orders to try: the first that gives only positive elements wins. Taking
+// the zeros from the one nearest the passband outwards works for the elliptic ladders; the
+// others are there for any characteristic where it does not.
+std::optional<Expansion> expand_some_order(const InputImpedance& z, std::vector<Real> zeros) {
+    std::sort(zeros.begin(), zeros.end());
+    do {
+        if (auto e = expand(z.num, z.den, zeros)) return e;
+    } while (std::next_permutation(zeros.begin(), zeros.end()));
+    return std::nullopt;
+}
+
+}  // namespace
+
+Synthesis synthesize(const PrototypeSpec& spec) {
+    Synthesis s;
+    s.refusal = range_refusal(spec);
+    if (s.refusal != Refusal::None) return s;
+
+    const Characteristic ch = characteristic(spec);
+    const Real r = spec.load_ratio;
+    Real share = 4 * r / ((1 + r) * (1 + r)) / ch.dc_share();
+    if (share > 1 + kWhole) {
+        s.refusal = Refusal::LoadTooCloseToSource;
+        return s;
+    }
+    if (share > 1 - kWhole) share = 1;
+
+    const Polynomial e_x = (ch.p + ch.f) * (1 / share);
+    const Polynomial e = spectral_factor(e_x).polynomial();
+    std::optional<HalfPlaneFactor> f_factor;
+    Polynomial f;
+    if (share == 1 && ch.reflection) {
+        f = *ch.reflection;
+    } else {
+        f_factor = spectral_factor(e_x - ch.p);
+        f = f_factor->polynomial();
+    }
+
+    InputImpedance z = input_impedance(e, f, spec.first_element);
+    if (!load_on_wanted_side(z.at_dc(), r)) {
+        // Only a real zero of F, moved across, changes the sign of F at DC.
+        if (!f_factor || f_factor->real.empty()) {
+            s.refusal = Refusal::LoadOnOtherSide;
+            return s;
+        }
+        z = input_impedance(e, f_factor->polynomial(true), spec.first_element);
+    }
+
+    const std::optional<Expansion> expansion = expand_some_order(z, ch.transmission_zeros);
+    if (!expansion) {
+        s.refusal = Refusal::NoPositiveLadder;
+        return s;
+    }
+    NormalizedLadder& ladder = s.ladder;
+    ladder.branches = expansion->branches;
+    ladder.load = static_cast<double>(expansion->load);
+    ladder.peak_gain = static_cast<double>(share);
+    for (Real w : ch.transmission_zeros)
+        ladder.transmission_zeros.push_back(static_cast<double>(w));
+    ladder.stop_edge = static_cast<double>(ch.stop_edge);
+    ladder.stop_attenuation_db = static_cast<double>(ch.stop_attenuation_db);
+    return s;
+}
+
+}  // namespace morvanex::lcfilter::synthesis
