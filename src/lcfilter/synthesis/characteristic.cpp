@@ -100,8 +100,8 @@ Real half_power_x(const Polynomial& e) {
 }
 
 Characteristic bessel(int n) {
-    return all_pole(squared_magnitude_in_x(bessel_denominator(n)) *
-                    (1 / mp::pow(bessel_denominator(n)[0], 2)));
+    const Polynomial b = bessel_denominator(n);
+    return all_pole(squared_magnitude_in_x(b) * (1 / (b[0] * b[0])));
 }
 
 // 1 / |S21|^2 = 1 + a x + (a x)^2 / 2! + ... + (a x)^n / n!: the first terms of exp(a x), a

@@ -6,15 +6,29 @@
 #include <cmath>
 #include <numbers>
 
+#include "lcfilter/synthesis/bracketed_root.h"
+
 namespace morvanex::lcfilter::synthesis {
 
 namespace {
 
 constexpr Wide kPi = std::numbers::pi_v<Wide>;
 
+// A modulus at the edge of what long double holds gives a NaN (and in the end a refused
+// ladder) instead of an exception.
+namespace policies = boost::math::policies;
+using NoThrow = policies::policy<policies::domain_error<policies::errno_on_error>,
+                                 policies::pole_error<policies::errno_on_error>,
+                                 policies::overflow_error<policies::errno_on_error>,
+                                 policies::evaluation_error<policies::errno_on_error>>;
+
+// The smallest K'/K the even-order search tries: k' about 1e-12, an edge within 1e-24 of
+// the passband edge.
+constexpr Wide kLeastRatio = 0.06L;
+
 // K(k) = R_F(0, k'^2, 1): from k' directly, so that k close to 1 keeps its digits.
 Wide quarter_period(Wide k_prime) {
-    return boost::math::ellint_rf(Wide(0), k_prime * k_prime, Wide(1));
+    return boost::math::ellint_rf(Wide(0), k_prime * k_prime, Wide(1), NoThrow());
 }
 
 // The ratios of theta functions of a nome q <= exp(-pi): theta2 / theta3 and theta4 / theta3,
@@ -63,7 +77,7 @@ RawZeros raw_zeros(int order, const Modulus& m) {
     const Wide big_k = quarter_period(m.k_prime);
     for (int i = 1; i <= order / 2; ++i) {
         const Wide u = Wide(2 * i - 1) / order;
-        const Wide w = boost::math::jacobi_cd(m.k, u * big_k);
+        const Wide w = boost::math::jacobi_cd(m.k, u * big_k, NoThrow());
         z.reflection_x.push_back(w * w);
         z.transmission_x.push_back(1 / (m.k * m.k * w * w));
     }
@@ -133,16 +147,17 @@ Modulus selectivity_for_stop_edge(int order, Wide stop_edge, EvenOrderForm form)
     const Wide k = 1 / stop_edge;
     const Modulus direct{k, std::sqrt((stop_edge - 1) * (stop_edge + 1)) / stop_edge};
     if (order % 2 == 1) return direct;
-    // The even forms move the edge up: bisect on log(K'/K), which runs from the direct
-    // selectivity (an edge at least as high as wanted) towards k = 1 (an edge near 1).
-    Wide hi = std::log(period_ratio(direct));
-    Wide lo = hi - 60;
-    for (int step = 0; step < 200 && hi - lo > 1e-15L * (1 + std::fabs(hi)); ++step) {
-        const Wide mid = (lo + hi) / 2;
-        const EllipticZeros z = elliptic_zeros(order, 1, modulus_of_ratio(std::exp(mid)), form);
-        (z.stop_edge > stop_edge ? hi : lo) = mid;
-    }
-    return modulus_of_ratio(std::exp((lo + hi) / 2));
+    // The even forms move the edge up. On log(K'/K) the edge runs from the direct selectivity
+    // (an edge at least as high as wanted) down towards k = 1 (an edge near 1).
+    const auto miss = [&](Wide t) {
+        const Modulus m = modulus_of_ratio(std::exp(t));
+        return std::log(elliptic_zeros(order, 1, m, form).stop_edge / stop_edge);
+    };
+    const Wide hi = std::log(period_ratio(direct));
+    const Wide lo = std::min(hi, std::log(kLeastRatio)) - 1e-6L;
+    const Wide miss_lo = miss(lo), miss_hi = miss(hi);
+    if (!(miss_lo < 0) || !(miss_hi >= 0)) return direct;
+    return modulus_of_ratio(std::exp(bracketed_root(miss, lo, hi, miss_lo, miss_hi, 1e-16L)));
 }
 
 }  // namespace morvanex::lcfilter::synthesis

@@ -11,11 +11,14 @@ namespace {
 
 namespace mp = boost::multiprecision;
 
-// The first estimates come from Eigen in long double; the polish is in Real.
-using Estimate = long double;
+// The first estimates come from Eigen in double (vectorised, several times quicker than long
+// double); Newton's and Bairstow's steps in Real take them to full precision in two or three.
+using Estimate = double;
 using Matrix = Eigen::Matrix<Estimate, Eigen::Dynamic, Eigen::Dynamic>;
 
-constexpr int kPolishSteps = 12;
+constexpr int kPolishSteps = 8;
+// A correction this small (relative) is at the end of Real's digits.
+const Real kConverged = 1e-31L;
 
 // The monic polynomial with the variable scaled so that its roots gather around 1: the
 // companion matrix is then far better balanced than one with coefficients of every size.
@@ -71,9 +74,10 @@ Real newton_polish(const Polynomial& p, Real x) {
         }
         if (d == 0) break;
         const Real next = x - v / d;
-        if (!mp::isfinite(next) || mp::fabs(next - x) > 1e-3L * (mp::fabs(x) + 1e-3L)) break;
-        if (next == x) break;
+        const Real step_size = mp::fabs(next - x);
+        if (!mp::isfinite(next) || step_size > 1e-3L * (mp::fabs(x) + 1e-3L)) break;
         x = next;
+        if (step_size <= kConverged * mp::fabs(x)) break;
     }
     return x;
 }
@@ -103,9 +107,9 @@ Quadratic bairstow_polish(const Polynomial& p, Quadratic q) {
         if (!mp::isfinite(dr) || !mp::isfinite(ds) || mp::fabs(dr) + mp::fabs(ds) > 1e-3L * size) {
             break;
         }
-        if (dr == 0 && ds == 0) break;
         q.b -= dr;
         q.c -= ds;
+        if (mp::fabs(dr) + mp::fabs(ds) <= kConverged * size) break;
     }
     return q;
 }
