@@ -151,7 +151,10 @@ Characteristic legendre(int n) {
     const Polynomial antiderivative = integrand.integral();
     // From -1 to v = 2x - 1.
     Polynomial l = antiderivative.composed(Polynomial{-1, 2}) - Polynomial{antiderivative(-1)};
+    // L_n vanishes at DC; for an even order the factor (v + 1) makes that a double zero,
+    // which rounding must not split into two.
     l.at(0) = 0;
+    if (n % 2 == 0) l.at(1) = 0;
     l = l * (1 / l(1));
     return all_pole(l + Polynomial{1});
 }

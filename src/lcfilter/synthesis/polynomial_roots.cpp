@@ -16,9 +16,25 @@ namespace mp = boost::multiprecision;
 using Estimate = double;
 using Matrix = Eigen::Matrix<Estimate, Eigen::Dynamic, Eigen::Dynamic>;
 
-constexpr int kPolishSteps = 8;
+// Roots in a tight cluster (those of a selective elliptic filter) start far from their polished
+// place and are found only to some 1e-22: the steps then stop shrinking, and stop.
+constexpr int kPolishSteps = 30;
 // A correction this small (relative) is at the end of Real's digits.
 const Real kConverged = 1e-31L;
+// Corrections below this are in the rounding noise once they stop shrinking.
+const Real kNoise = 1e-15L;
+// A first step larger than this (relative) would leave the root for another one.
+const Real kLargestStep = 0.05L;
+
+// Whether a polishing sequence is done after a step of relative size `step`.
+struct Convergence {
+    Real last = -1;
+    bool done(const Real& step) {
+        const bool stalled = last >= 0 && step < kNoise && step >= last;
+        last = step;
+        return step <= kConverged || stalled;
+    }
+};
 
 // The monic polynomial with the variable scaled so that its roots gather around 1: the
 // companion matrix is then far better balanced than one with coefficients of every size.
@@ -66,6 +82,7 @@ RealFactors schur_roots(const Polynomial& p) {
 }
 
 Real newton_polish(const Polynomial& p, Real x) {
+    Convergence convergence;
     for (int step = 0; step < kPolishSteps; ++step) {
         Real v = 0, d = 0;
         for (int k = p.degree(); k >= 0; --k) {
@@ -74,20 +91,20 @@ Real newton_polish(const Polynomial& p, Real x) {
         }
         if (d == 0) break;
         const Real next = x - v / d;
-        const Real step_size = mp::fabs(next - x);
-        if (!mp::isfinite(next) || step_size > 1e-3L * (mp::fabs(x) + 1e-3L)) break;
+        const Real size = mp::fabs(next - x) / (mp::fabs(x) + kConverged);
+        if (!mp::isfinite(next) || size > kLargestStep) break;
         x = next;
-        if (step_size <= kConverged * mp::fabs(x)) break;
+        if (convergence.done(size)) break;
     }
     return x;
 }
 
-// Bairstow's correction of x^2 + b x + c as a factor of p; a step that would move the pair
-// far (towards another factor) is not taken.
+// Bairstow's correction of x^2 + b x + c as a factor of p.
 Quadratic bairstow_polish(const Polynomial& p, Quadratic q) {
     const int n = p.degree();
     if (n < 3) return q;
     std::vector<Real> b(static_cast<std::size_t>(n + 1)), c(static_cast<std::size_t>(n + 1));
+    Convergence convergence;
     for (int step = 0; step < kPolishSteps; ++step) {
         // Division by x^2 - r x - s with r = -q.b, s = -q.c.
         const Real r = -q.b, s = -q.c;
@@ -103,13 +120,11 @@ Quadratic bairstow_polish(const Polynomial& p, Quadratic q) {
         if (det == 0) break;
         const Real dr = (-b[1] * c[2] + b[0] * c[3]) / det;
         const Real ds = (-b[0] * c[2] + b[1] * c[1]) / det;
-        const Real size = mp::fabs(q.b) + mp::fabs(q.c) + 1e-6L;
-        if (!mp::isfinite(dr) || !mp::isfinite(ds) || mp::fabs(dr) + mp::fabs(ds) > 1e-3L * size) {
-            break;
-        }
+        const Real size = (mp::fabs(dr) + mp::fabs(ds)) / (mp::fabs(q.b) + mp::fabs(q.c));
+        if (!mp::isfinite(size) || size > kLargestStep) break;
         q.b -= dr;
         q.c -= ds;
-        if (mp::fabs(dr) + mp::fabs(ds) <= kConverged * size) break;
+        if (convergence.done(size)) break;
     }
     return q;
 }
@@ -141,12 +156,16 @@ HalfPlaneFactor spectral_factor(const Polynomial& q) {
     while (bottom < q.degree() && q[bottom] == 0) ++bottom;
     h.zeros_at_origin = bottom;
     if (bottom == q.degree()) return h;
-    std::vector<Real> rest(q.coefficients().begin() + bottom, q.coefficients().end());
-    const RealFactors f = factorize(Polynomial(std::move(rest)));
+    const Polynomial rest(
+        std::vector<Real>(q.coefficients().begin() + bottom, q.coefficients().end()));
+    const RealFactors f = factorize(rest);
 
-    // x = -s^2: a negative root x0 is the pair s = +-sqrt(-x0); a positive one is a zero on
-    // the axis that q holds twice.
+    // x = -s^2: a negative root x0 is the pair s = +-sqrt(-x0). Roots on the positive axis
+    // come in twos: a double zero on the axis, or a complex pair so close to the axis that
+    // the first estimates split it into two real roots, which a real Newton step cannot
+    // mend. Each two, as a quadratic, is polished again as a pair.
     std::vector<Real> on_axis;
+    std::vector<Quadratic> pairs = f.pairs;
     for (Real x0 : f.roots) {
         if (x0 < 0) {
             h.real.push_back(mp::sqrt(-x0));
@@ -157,11 +176,12 @@ HalfPlaneFactor spectral_factor(const Polynomial& q) {
     std::sort(on_axis.begin(), on_axis.end());
     for (std::size_t k = 0; k < on_axis.size(); k += 2) {
         const Real other = k + 1 < on_axis.size() ? on_axis[k + 1] : on_axis[k];
-        h.pairs.push_back({0, mp::sqrt(on_axis[k] * other)});
+        pairs.push_back(bairstow_polish(rest, {-(on_axis[k] + other), on_axis[k] * other}));
     }
     // A complex pair x^2 + b x + c in x is (s^2 + B s + C)(s^2 - B s + C) with C = sqrt(c)
     // and B^2 = b + 2C.
-    for (const Quadratic& pair : f.pairs) {
+    // On the axis itself B is 0 (or, from two real roots, rounds below it).
+    for (const Quadratic& pair : pairs) {
         const Real big_c = mp::sqrt(pair.c);
         h.pairs.push_back({mp::sqrt(std::max<Real>(0, pair.b + 2 * big_c)), big_c});
     }
