@@ -30,8 +30,10 @@ constexpr double kMaxAttenuationDb = 300;
 bool has_ripple(Family family);
 bool has_stopband(Family family);
 
-// The element next to the source. For an odd order the shunt capacitor first gives the
-// ladder with the fewer inductors, the series inductor first the one with fewer capacitors.
+// The element next to the source, in the lowpass. For an odd order the shunt capacitor first
+// gives the ladder with the fewer inductors, the series inductor first the one with fewer
+// capacitors. The highpass swaps the kinds (a shunt inductor or a series capacitor first),
+// the bandpass makes each a resonator.
 enum class FirstElement { ShuntCapacitor, SeriesInductor };
 
 // Even-order Chebyshev and elliptic ladders. Plain: the response the family is known by

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <boost/math/special_functions/ellint_1.hpp>
+#include <boost/math/special_functions/ellint_rf.hpp>
 #include <boost/math/special_functions/jacobi_elliptic.hpp>
 #include <cmath>
 #include <functional>
@@ -156,6 +157,23 @@ inline double elliptic_selectivity(int n, double ripple_db, double attenuation_d
         (ellint_1(std::sqrt(1 - k * k)) / ellint_1(k) > target ? lo : hi) = k;
     }
     return (lo + hi) / 2;
+}
+
+// The attenuation beyond the stopband edge 1 / k of an odd-order elliptic lowpass: the
+// discrimination k1 from the degree equation, by bisection, and 1 + eps^2 / k1^2.
+inline double elliptic_attenuation(int n, double ripple_db, double k) {
+    // K'/K of a modulus, with K' = R_F(0, k^2, 1), which keeps its digits for a tiny k.
+    const auto ratio = [](double m) {
+        return boost::math::ellint_rf(0.0, m * m, 1.0) /
+               boost::math::ellint_rf(0.0, 1 - m * m, 1.0);
+    };
+    const double target = n * ratio(k);
+    double lo = 1e-30, hi = 1 - 1e-15;  // the ratio falls as k1 rises
+    for (int i = 0; i < 2000 && hi - lo > 1e-15 * hi; ++i) {
+        const double k1 = std::sqrt(lo * hi);
+        (ratio(k1) > target ? lo : hi) = k1;
+    }
+    return 10 * std::log10(1 + eps_squared(ripple_db) / (lo * hi));
 }
 
 struct EllipticZerosX {
