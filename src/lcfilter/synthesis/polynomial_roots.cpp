@@ -66,7 +66,6 @@ RealFactors schur_roots(const Polynomial& p) {
     const Matrix& t = schur.matrixT();
 
     RealFactors f;
-    f.leading = p.leading();
     for (int i = 0; i < n; ++i) {
         if (i + 1 < n && t(i + 1, i) != 0) {
             // A 2 x 2 block: x^2 - trace x + determinant, back in the unscaled variable.

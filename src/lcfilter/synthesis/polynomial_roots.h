@@ -15,7 +15,6 @@ struct Quadratic {
 };
 
 struct RealFactors {
-    Real leading = 0;
     std::vector<Real> roots;
     std::vector<Quadratic> pairs;
 };

@@ -182,7 +182,12 @@ std::vector<Part> parts_of(const FilterCircuit& c) {
 
 RealLadder design(const Settings& s) {
     RealLadder d;
-    d.prototype = synthesize(prototype_spec(s)).ladder;
+    d.refusal = field_refusal(s);
+    if (d.refusal != Refusal::None) return d;
+    Synthesis synthesis = synthesize(prototype_spec(s));
+    d.refusal = synthesis.refusal;
+    if (d.refusal != Refusal::None) return d;
+    d.prototype = std::move(synthesis.ladder);
     d.circuit = ladder_circuit(d.prototype, scaling_of(s));
     d.parts = parts_of(d.circuit);
     return d;

@@ -43,8 +43,9 @@ struct Part {
 // The capacitors and inductors of a circuit, in the order they were placed.
 std::vector<Part> parts_of(const circuit::FilterCircuit& c);
 
-// Settings that pass check(), synthesized and made real.
+// Settings synthesized and made real, or the refusal check() gives them (and nothing else).
 struct RealLadder {
+    Refusal refusal = Refusal::None;
     NormalizedLadder prototype;
     circuit::FilterCircuit circuit;
     std::vector<Part> parts;

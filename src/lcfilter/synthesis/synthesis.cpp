@@ -14,7 +14,9 @@ namespace morvanex::lcfilter::synthesis {
 namespace {
 
 // A flat share this close to 1 is taken as 1: the load is exactly the one the ripple asks.
-constexpr Real kWhole = 1e-12L;
+const Real kWhole = 1e-12L;
+// The expansion ends in the load it was built for; one further off has lost its digits.
+const Real kLoadAgreement = 1e-6L;
 
 // The input impedance (E + F) / (E - F) with the sign of F that puts the wanted element
 // first: E and F have the same leading coefficient, and the polynomial where they cancel
@@ -88,7 +90,7 @@ Synthesis synthesize(const PrototypeSpec& spec) {
     }
 
     const std::optional<Expansion> expansion = expand_some_order(z, ch.transmission_zeros);
-    if (!expansion) {
+    if (!expansion || boost::multiprecision::fabs(expansion->load / r - 1) > kLoadAgreement) {
         s.refusal = Refusal::NoPositiveLadder;
         return s;
     }
@@ -96,8 +98,9 @@ Synthesis synthesize(const PrototypeSpec& spec) {
     ladder.branches = expansion->branches;
     ladder.load = static_cast<double>(expansion->load);
     ladder.peak_gain = static_cast<double>(share);
-    for (Real w : ch.transmission_zeros)
+    for (Real w : ch.transmission_zeros) {
         ladder.transmission_zeros.push_back(static_cast<double>(w));
+    }
     ladder.stop_edge = static_cast<double>(ch.stop_edge);
     ladder.stop_attenuation_db = static_cast<double>(ch.stop_attenuation_db);
     return s;

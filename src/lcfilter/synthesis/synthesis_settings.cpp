@@ -119,18 +119,24 @@ PrototypeSpec prototype_spec(const Settings& s) {
     return p;
 }
 
-Refusal Settings::check() const {
-    PrototypeSpec ranges = prototype_spec(*this);
+Refusal field_refusal(const Settings& s) {
+    PrototypeSpec ranges = prototype_spec(s);
     // The resistances and frequencies have refusals of their own, checked after the order,
     // ripple and attenuation: until then their ratios must not count.
     ranges.load_ratio = 1;
     ranges.stop_edge = 2;
     const Refusal first = range_refusal(ranges);
     if (first != Refusal::None) return first;
-    if (!positive_finite(source_ohms) || !positive_finite(load_ohms)) {
+    if (!positive_finite(s.source_ohms) || !positive_finite(s.load_ohms)) {
         return Refusal::ResistanceNotPositive;
     }
-    if (!frequencies_positive(*this)) return Refusal::FrequencyNotPositive;
+    if (!frequencies_positive(s)) return Refusal::FrequencyNotPositive;
+    return range_refusal(prototype_spec(s));
+}
+
+Refusal Settings::check() const {
+    const Refusal fields = field_refusal(*this);
+    if (fields != Refusal::None) return fields;
     return synthesize(prototype_spec(*this)).refusal;
 }
 

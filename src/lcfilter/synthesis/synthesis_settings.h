@@ -79,8 +79,9 @@ enum class Refusal {
     // An even-order ladder with unequal terminations: a series inductor first needs the
     // larger resistance at the load, a shunt capacitor first the smaller.
     LoadOnOtherSide,
-    // No order of taking the transmission zeros gives a ladder of positive elements. Not met
-    // within the ranges above; kept so that a failure says so instead of drawing nonsense.
+    // No order of taking the transmission zeros gives a ladder of positive elements ending in
+    // the load asked. Not met within the ranges above; kept so that a failure says so
+    // instead of drawing nonsense.
     NoPositiveLadder,
 };
 
@@ -107,6 +108,10 @@ struct Settings {
 
 // The normalised lowpass of settings whose fields up to the frequencies pass check().
 PrototypeSpec prototype_spec(const Settings& s);
+
+// The refusal of the settings' fields themselves: check() without asking whether the ladder
+// can be built.
+Refusal field_refusal(const Settings& s);
 
 // The refusal of a prototype's own ranges (order, ripple, stopband, load ratio), before any
 // synthesis; synthesize() adds the refusals of what cannot be a ladder.

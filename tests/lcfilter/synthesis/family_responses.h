@@ -35,13 +35,13 @@ inline double chebyshev_t(int n, double w) {
 }
 
 // Bessel: B(0)^2 / |B(jw w3)|^2 with B_n(s) = sum (2n - k)! / (2^(n-k) k! (n - k)!) s^k.
-inline double bessel_shape(int n, double w) {
+inline std::function<double(double)> bessel_shape(int n) {
     std::vector<double> b(static_cast<std::size_t>(n + 1));
     for (int k = 0; k <= n; ++k) {
         b[static_cast<std::size_t>(k)] = std::exp(std::lgamma(2 * n - k + 1) - std::lgamma(k + 1) -
                                                   std::lgamma(n - k + 1) - (n - k) * std::log(2.0));
     }
-    const auto inverse = [&](double x) {  // |B(j sqrt(x))|^2 / B(0)^2
+    const auto inverse = [b, n](double x) {  // |B(j sqrt(x))|^2 / B(0)^2
         const double v = std::sqrt(x);
         double re = 0, im = 0, p = 1;
         for (int k = 0; k <= n; ++k, p *= v) {
@@ -63,12 +63,13 @@ inline double bessel_shape(int n, double w) {
         }
         return (re * re + im * im) / (b[0] * b[0]);
     };
-    return 1 / inverse(w * w * half_power(inverse));
+    const double x3 = half_power(inverse);
+    return [inverse, x3](double w) { return 1 / inverse(w * w * x3); };
 }
 
 // Gaussian: 1 / (1 + a x + (a x)^2 / 2! + ... + (a x)^n / n!).
-inline double gaussian_shape(int n, double w) {
-    const auto inverse = [&](double x) {
+inline std::function<double(double)> gaussian_shape(int n) {
+    const auto inverse = [n](double x) {
         double sum = 0, term = 1;
         for (int k = 0; k <= n; ++k) {
             sum += term;
@@ -76,7 +77,8 @@ inline double gaussian_shape(int n, double w) {
         }
         return sum;
     };
-    return 1 / inverse(w * w * half_power(inverse));
+    const double x3 = half_power(inverse);
+    return [inverse, x3](double w) { return 1 / inverse(w * w * x3); };
 }
 
 // Gauss-Legendre nodes and weights on [-1, 1]: exact for polynomials of degree < 2m.
@@ -261,11 +263,11 @@ inline std::function<double(double)> shape_of(const PrototypeSpec& p) {
             };
         }
         case Family::Bessel:
-            return [n](double w) { return bessel_shape(n, w); };
+            return bessel_shape(n);
         case Family::Elliptic:
             return elliptic_shape(p);
         case Family::Gaussian:
-            return [n](double w) { return gaussian_shape(n, w); };
+            return gaussian_shape(n);
         case Family::Legendre:
             break;
     }

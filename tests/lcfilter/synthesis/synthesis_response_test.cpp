@@ -73,14 +73,16 @@ TEST(LcSynthesisResponse, EveryOfferedLadderFollowsItsFamilysTransferFunction) {
     int realized = 0, replaced = 0;
     for (const Settings& asked : every_lowpass_asked()) {
         Settings s = asked;
-        if (s.check() != Refusal::None) {
+        RealLadder d = design(s);
+        if (d.refusal != Refusal::None) {
             const std::vector<Settings> near = realizable_alternatives(s);
             ASSERT_FALSE(near.empty()) << describe(s);
             s = near.front();
+            d = design(s);
             ++replaced;
         }
         SCOPED_TRACE(describe(s));
-        const RealLadder d = design(s);
+        ASSERT_EQ(d.refusal, Refusal::None);
         ASSERT_EQ(d.prototype.order(), s.order);
         const PrototypeSpec p = prototype_spec(s);
         const auto shape = testing::shape_of(p);

@@ -203,7 +203,11 @@ TEST(LcSynthesisSettings, CheckRefusesWhatCannotBeDesigned) {
          with(chebyshev(4, 50), [](Settings& s) { s.family = Family::Butterworth; }),
          Refusal::None},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.s.check(), c.expected) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.s.check(), c.expected) << c.what;
+        // A design of the same settings says the same.
+        EXPECT_EQ(design(c.s).refusal, c.expected) << c.what;
+    }
 }
 
 // The loss at DC below the available power, as the engine computes it.
