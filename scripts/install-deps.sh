@@ -10,7 +10,8 @@ packages=(
   libgl-dev
   libgtest-dev libbenchmark-dev
   libeigen3-dev  # the circuit engine's linear algebra
-  libboost-math-dev  # elliptic functions of the optimum AF PSN (header-only)
+  libboost-math-dev  # elliptic functions of the optimum AF PSN and the LC synthesis, and
+                     # (through libboost1.74-dev) Boost.Multiprecision's float128 (header-only)
   ngspice  # the test that checks the exported SPICE netlist
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth

@@ -12,7 +12,7 @@ namespace {
 using namespace morvanex::lcfilter::synthesis;
 
 void BM_SynthesizeHighestOrder(benchmark::State& state) {
-    PrototypeSpec p;
+    PrototypeRequest p;
     p.family = kFamilies[static_cast<std::size_t>(state.range(0))];
     p.order = max_order(p.family);
     p.ripple_db = 0.1;

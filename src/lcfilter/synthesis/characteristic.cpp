@@ -63,14 +63,16 @@ Characteristic chebyshev(int n, double ripple_db, EvenOrderForm form) {
     return from_zeros(zeros, at_origin, {}, ripple_epsilon_squared(ripple_db));
 }
 
-Characteristic elliptic(const PrototypeSpec& spec) {
+Characteristic elliptic(const PrototypeRequest& request) {
     const Modulus m =
-        spec.stopband_given == StopbandGiven::Attenuation
-            ? selectivity_for_attenuation(spec.order, spec.ripple_db, spec.stop_attenuation_db)
-            : selectivity_for_stop_edge(spec.order, spec.stop_edge, spec.even_form);
-    const EllipticZeros z = elliptic_zeros(spec.order, spec.ripple_db, m, spec.even_form);
-    Characteristic ch = from_zeros(wide(z.reflection_x), z.reflection_at_origin,
-                                   wide(z.transmission_x), ripple_epsilon_squared(spec.ripple_db));
+        request.stopband_given == StopbandGiven::Attenuation
+            ? selectivity_for_attenuation(request.order, request.ripple_db,
+                                          request.stop_attenuation_db)
+            : selectivity_for_stop_edge(request.order, request.stop_edge, request.even_form);
+    const EllipticZeros z = elliptic_zeros(request.order, request.ripple_db, m, request.even_form);
+    Characteristic ch =
+        from_zeros(wide(z.reflection_x), z.reflection_at_origin, wide(z.transmission_x),
+                   ripple_epsilon_squared(request.ripple_db));
     ch.stop_edge = z.stop_edge;
     ch.stop_attenuation_db = z.stop_attenuation_db;
     return ch;
@@ -174,22 +176,22 @@ Polynomial bessel_denominator(int order) {
     return theta.scaled_variable(mp::sqrt(half_power_x(e)));
 }
 
-Characteristic characteristic(const PrototypeSpec& spec) {
-    switch (spec.family) {
+Characteristic characteristic(const PrototypeRequest& request) {
+    switch (request.family) {
         case Family::Butterworth:
-            return butterworth(spec.order);
+            return butterworth(request.order);
         case Family::Chebyshev:
-            return chebyshev(spec.order, spec.ripple_db, spec.even_form);
+            return chebyshev(request.order, request.ripple_db, request.even_form);
         case Family::Bessel:
-            return bessel(spec.order);
+            return bessel(request.order);
         case Family::Elliptic:
-            return elliptic(spec);
+            return elliptic(request);
         case Family::Gaussian:
-            return gaussian(spec.order);
+            return gaussian(request.order);
         case Family::Legendre:
             break;
     }
-    return legendre(spec.order);
+    return legendre(request.order);
 }
 
 }  // namespace morvanex::lcfilter::synthesis

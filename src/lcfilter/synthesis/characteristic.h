@@ -29,7 +29,7 @@ struct Characteristic {
 };
 
 // The characteristic of a prototype whose fields pass their checks (not its terminations).
-Characteristic characteristic(const PrototypeSpec& spec);
+Characteristic characteristic(const PrototypeRequest& request);
 
 // The Bessel polynomial of `order` with its 3 dB point at 1 rad/s: the denominator of the
 // maximally flat delay lowpass.

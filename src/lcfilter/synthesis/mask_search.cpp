@@ -43,7 +43,7 @@ struct Realized {
 
 std::optional<Realized> realizable(Settings s) {
     for (int change = 0; change < 3; ++change) {
-        Synthesis synthesis = synthesize(prototype_spec(s));
+        Synthesis synthesis = synthesize(prototype_request(s));
         switch (synthesis.refusal) {
             case Refusal::None:
                 return Realized{s, std::move(synthesis.ladder)};

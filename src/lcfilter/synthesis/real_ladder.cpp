@@ -184,7 +184,7 @@ RealLadder design(const Settings& s) {
     RealLadder d;
     d.refusal = field_refusal(s);
     if (d.refusal != Refusal::None) return d;
-    Synthesis synthesis = synthesize(prototype_spec(s));
+    Synthesis synthesis = synthesize(prototype_request(s));
     d.refusal = synthesis.refusal;
     if (d.refusal != Refusal::None) return d;
     d.prototype = std::move(synthesis.ladder);

@@ -54,13 +54,13 @@ std::optional<Expansion> expand_some_order(const InputImpedance& z, std::vector<
 
 }  // namespace
 
-Synthesis synthesize(const PrototypeSpec& spec) {
+Synthesis synthesize(const PrototypeRequest& request) {
     Synthesis s;
-    s.refusal = range_refusal(spec);
+    s.refusal = range_refusal(request);
     if (s.refusal != Refusal::None) return s;
 
-    const Characteristic ch = characteristic(spec);
-    const Real r = spec.load_ratio;
+    const Characteristic ch = characteristic(request);
+    const Real r = request.load_ratio;
     Real share = 4 * r / ((1 + r) * (1 + r)) / ch.dc_share();
     if (share > 1 + kWhole) {
         s.refusal = Refusal::LoadTooCloseToSource;
@@ -79,14 +79,14 @@ Synthesis synthesize(const PrototypeSpec& spec) {
         f = f_factor->polynomial();
     }
 
-    InputImpedance z = input_impedance(e, f, spec.first_element);
+    InputImpedance z = input_impedance(e, f, request.first_element);
     if (!load_on_wanted_side(z.at_dc(), r)) {
         // Only a real zero of F, moved across, changes the sign of F at DC.
         if (!f_factor || f_factor->real.empty()) {
             s.refusal = Refusal::LoadOnOtherSide;
             return s;
         }
-        z = input_impedance(e, f_factor->polynomial(true), spec.first_element);
+        z = input_impedance(e, f_factor->polynomial(true), request.first_element);
     }
 
     const std::optional<Expansion> expansion = expand_some_order(z, ch.transmission_zeros);

@@ -22,6 +22,6 @@ struct Synthesis {
     NormalizedLadder ladder;  // empty when refused
 };
 
-Synthesis synthesize(const PrototypeSpec& spec);
+Synthesis synthesize(const PrototypeRequest& request);
 
 }  // namespace morvanex::lcfilter::synthesis

@@ -48,7 +48,7 @@ bool frequencies_positive(const Settings& s) {
 
 // The load ratio at which an even-order plain ladder passes DC at the bottom of its ripple
 // with nothing to spare (and its inverse).
-double exact_load_ratio(const PrototypeSpec& p) {
+double exact_load_ratio(const PrototypeRequest& p) {
     const double dc = static_cast<double>(characteristic(p).dc_share());
     const double rho = std::sqrt(1 - dc);
     return (1 + rho) / (1 - rho);
@@ -90,7 +90,7 @@ bool has_stopband(Family family) {
     return family == Family::Elliptic;
 }
 
-Refusal range_refusal(const PrototypeSpec& p) {
+Refusal range_refusal(const PrototypeRequest& p) {
     if (p.order < kMinOrder || p.order > max_order(p.family)) return Refusal::OrderOutOfRange;
     if (has_ripple(p.family) && !ripple_in_range(p.ripple_db)) return Refusal::RippleOutOfRange;
     if (has_stopband(p.family)) {
@@ -105,8 +105,8 @@ Refusal range_refusal(const PrototypeSpec& p) {
     return Refusal::None;
 }
 
-PrototypeSpec prototype_spec(const Settings& s) {
-    PrototypeSpec p;
+PrototypeRequest prototype_request(const Settings& s) {
+    PrototypeRequest p;
     p.family = s.family;
     p.order = s.order;
     p.ripple_db = s.ripple_db;
@@ -120,7 +120,7 @@ PrototypeSpec prototype_spec(const Settings& s) {
 }
 
 Refusal field_refusal(const Settings& s) {
-    PrototypeSpec ranges = prototype_spec(s);
+    PrototypeRequest ranges = prototype_request(s);
     // The resistances and frequencies have refusals of their own, checked after the order,
     // ripple and attenuation: until then their ratios must not count.
     ranges.load_ratio = 1;
@@ -131,13 +131,13 @@ Refusal field_refusal(const Settings& s) {
         return Refusal::ResistanceNotPositive;
     }
     if (!frequencies_positive(s)) return Refusal::FrequencyNotPositive;
-    return range_refusal(prototype_spec(s));
+    return range_refusal(prototype_request(s));
 }
 
 Refusal Settings::check() const {
     const Refusal fields = field_refusal(*this);
     if (fields != Refusal::None) return fields;
-    return synthesize(prototype_spec(*this)).refusal;
+    return synthesize(prototype_request(*this)).refusal;
 }
 
 std::vector<Settings> realizable_alternatives(const Settings& s) {
@@ -156,7 +156,7 @@ std::vector<Settings> realizable_alternatives(const Settings& s) {
     std::vector<double> ratios;
     const double asked = s.load_ohms / s.source_ohms;
     if (why == Refusal::LoadTooCloseToSource) {
-        const double exact = exact_load_ratio(prototype_spec(s));
+        const double exact = exact_load_ratio(prototype_request(s));
         ratios = {exact, 1 / exact};
     } else {
         ratios = {1 / asked};

@@ -50,7 +50,7 @@ enum class ResponseType { Lowpass, Highpass, Bandpass };
 
 // The normalised lowpass: passband edge at 1 rad/s (the ripple edge of an equal-ripple
 // family, the 3 dB point of the others), source 1 ohm.
-struct PrototypeSpec {
+struct PrototypeRequest {
     Family family = Family::Chebyshev;
     int order = 5;
     double ripple_db = 0.1;
@@ -107,7 +107,7 @@ struct Settings {
 };
 
 // The normalised lowpass of settings whose fields up to the frequencies pass check().
-PrototypeSpec prototype_spec(const Settings& s);
+PrototypeRequest prototype_request(const Settings& s);
 
 // The refusal of the settings' fields themselves: check() without asking whether the ladder
 // can be built.
@@ -115,7 +115,7 @@ Refusal field_refusal(const Settings& s);
 
 // The refusal of a prototype's own ranges (order, ripple, stopband, load ratio), before any
 // synthesis; synthesize() adds the refusals of what cannot be a ladder.
-Refusal range_refusal(const PrototypeSpec& p);
+Refusal range_refusal(const PrototypeRequest& p);
 
 // For settings refused as LoadTooCloseToSource or LoadOnOtherSide: the realizable settings
 // that differ from them in one choice (the modified even-order form, the load the ladder

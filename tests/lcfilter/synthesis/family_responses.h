@@ -215,7 +215,7 @@ inline double elliptic_r2(int n, const EllipticZerosX& z, double ripple_db, doub
 }
 
 // The elliptic lowpass of a prototype with its stopband given by the attenuation.
-inline std::function<double(double)> elliptic_shape(const PrototypeSpec& p) {
+inline std::function<double(double)> elliptic_shape(const PrototypeRequest& p) {
     const double k = elliptic_selectivity(p.order, p.ripple_db, p.stop_attenuation_db);
     const EllipticZerosX z = elliptic_raw(p.order, k);
     return [p, z](double w) {
@@ -225,7 +225,7 @@ inline std::function<double(double)> elliptic_shape(const PrototypeSpec& p) {
 }
 
 // Where the elliptic ladder's transmission zeros belong, rad/s, ascending.
-inline std::vector<double> elliptic_transmission_zeros(const PrototypeSpec& p) {
+inline std::vector<double> elliptic_transmission_zeros(const PrototypeRequest& p) {
     const double k = elliptic_selectivity(p.order, p.ripple_db, p.stop_attenuation_db);
     const EllipticZerosX z = elliptic_raw(p.order, k);
     std::vector<double> zeros;
@@ -247,7 +247,7 @@ inline std::vector<double> elliptic_transmission_zeros(const PrototypeSpec& p) {
 }
 
 // |S21(jw)|^2 over its peak, as a function of w, for the family, order and form of p.
-inline std::function<double(double)> shape_of(const PrototypeSpec& p) {
+inline std::function<double(double)> shape_of(const PrototypeRequest& p) {
     const int n = p.order;
     switch (p.family) {
         case Family::Butterworth:

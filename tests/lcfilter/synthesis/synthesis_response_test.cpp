@@ -84,7 +84,7 @@ TEST(LcSynthesisResponse, EveryOfferedLadderFollowsItsFamilysTransferFunction) {
         SCOPED_TRACE(describe(s));
         ASSERT_EQ(d.refusal, Refusal::None);
         ASSERT_EQ(d.prototype.order(), s.order);
-        const PrototypeSpec p = prototype_spec(s);
+        const PrototypeRequest p = prototype_request(s);
         const auto shape = testing::shape_of(p);
         // Unequal terminations pass DC (where the ladder is a plain wire) at 4 R_L / (1 +
         // R_L)^2 of the available power; the peak lies that far above DC's share.
@@ -114,7 +114,7 @@ TEST(LcSynthesisResponse, EllipticZerosAndStopbandAreWhereTheEllipticFunctionPut
         for (EvenOrderForm form : {EvenOrderForm::Plain, EvenOrderForm::Modified}) {
             if (n % 2 == 1 && form == EvenOrderForm::Modified) continue;
             for (double attenuation : {40.0, 80.0}) {
-                PrototypeSpec p;
+                PrototypeRequest p;
                 p.family = Family::Elliptic;
                 p.order = n;
                 p.ripple_db = 0.1;

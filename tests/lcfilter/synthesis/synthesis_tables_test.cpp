@@ -35,7 +35,7 @@ TEST(LcSynthesisTables, LaddersEqualTheStoredPrototypesInBothForms) {
                  {FirstElement::ShuntCapacitor, FirstElement::SeriesInductor}) {
                 SCOPED_TRACE(std::string(method_name(row.method)) + " n=" + std::to_string(n) +
                              (first == FirstElement::SeriesInductor ? " L first" : " C first"));
-                PrototypeSpec p;
+                PrototypeRequest p;
                 p.family = row.family;
                 p.order = n;
                 p.ripple_db = row.ripple_db;
