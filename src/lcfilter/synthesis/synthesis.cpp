@@ -17,6 +17,8 @@ namespace {
 const Real kWhole = 1e-12L;
 // The expansion ends in the load it was built for; one further off has lost its digits.
 const Real kLoadAgreement = 1e-6L;
+// The least stopband edge over passband edge an elliptic ladder is built for, less 1.
+const Real kNarrowestTransition = 1e-9L;
 
 // The input impedance (E + F) / (E - F) with the sign of F that puts the wanted element
 // first: E and F have the same leading coefficient, and the polynomial where they cancel
@@ -60,6 +62,23 @@ Synthesis synthesize(const PrototypeRequest& request) {
     if (s.refusal != Refusal::None) return s;
 
     const Characteristic ch = characteristic(request);
+    // A stopband this close to the passband (a low attenuation for a high order) leaves the
+    // zeros between no digits to tell them apart: no ladder, as for one with a negative part.
+    if (has_stopband(request.family) && !(ch.stop_edge > 1 + kNarrowestTransition)) {
+        s.refusal = Refusal::NoPositiveLadder;
+        return s;
+    }
+    // An elliptic stopband given by its edge: the attenuation there must make sense too.
+    if (has_stopband(request.family) && request.stopband_given == StopbandGiven::Edge) {
+        if (!(ch.stop_attenuation_db > request.ripple_db)) {
+            s.refusal = Refusal::AttenuationNotAboveRipple;
+            return s;
+        }
+        if (!(ch.stop_attenuation_db <= kMaxAttenuationDb)) {
+            s.refusal = Refusal::AttenuationTooHigh;
+            return s;
+        }
+    }
     const Real r = request.load_ratio;
     Real share = 4 * r / ((1 + r) * (1 + r)) / ch.dc_share();
     if (share > 1 + kWhole) {
@@ -80,10 +99,16 @@ Synthesis synthesize(const PrototypeRequest& request) {
     }
 
     InputImpedance z = input_impedance(e, f, request.first_element);
+    if (!boost::multiprecision::isfinite(z.at_dc())) {
+        s.refusal = Refusal::NoPositiveLadder;
+        return s;
+    }
     if (!load_on_wanted_side(z.at_dc(), r)) {
-        // Only a real zero of F, moved across, changes the sign of F at DC.
+        // Only a real zero of F, moved across, changes the sign of F at DC. F of an odd order
+        // always has one; where none was told apart, its zeros ran together.
         if (!f_factor || f_factor->real.empty()) {
-            s.refusal = Refusal::LoadOnOtherSide;
+            s.refusal =
+                request.order % 2 == 1 ? Refusal::NoPositiveLadder : Refusal::LoadOnOtherSide;
             return s;
         }
         z = input_impedance(e, f_factor->polynomial(true), request.first_element);

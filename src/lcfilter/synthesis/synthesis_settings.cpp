@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "lcfilter/synthesis/characteristic.h"
 #include "lcfilter/synthesis/synthesis.h"
@@ -140,8 +141,61 @@ Refusal Settings::check() const {
     return synthesize(prototype_request(*this)).refusal;
 }
 
+namespace {
+
+// The least stopband attenuation, or the nearest stopband edge, at which a refused elliptic
+// ladder becomes one: the stopband moved away from the passband until the ladder has no
+// negative element, then found between to a thousandth of a decibel (or 1e-5 of the edge).
+std::optional<Settings> nearest_positive_elliptic(const Settings& s) {
+    const bool by_edge = s.stopband_given == StopbandGiven::Edge;
+    // How far the stopband lies: the attenuation, or the logarithm of the edge ratio.
+    const double asked = by_edge ? std::log(stop_edge_ratio(s)) : s.stop_attenuation_db;
+    const double resolution = by_edge ? 1e-5 : 1e-3;
+    const auto at = [&](double v) {
+        Settings t = s;
+        if (!by_edge) {
+            t.stop_attenuation_db = v;
+            return t;
+        }
+        const double ratio = std::exp(v);
+        switch (s.response) {
+            case ResponseType::Lowpass:
+                t.stop_edge_hz = s.pass_edge_hz * ratio;
+                break;
+            case ResponseType::Highpass:
+                t.stop_edge_hz = s.pass_edge_hz / ratio;
+                break;
+            case ResponseType::Bandpass:
+                t.stop_edge_hz = s.bandwidth_hz * ratio;
+                break;
+        }
+        return t;
+    };
+    double lo = asked, hi = asked;
+    double step = by_edge ? 0.01 : 1;
+    for (int tries = 0;; ++tries, step *= 2) {
+        hi = by_edge ? hi + step : std::min(hi + step, kMaxAttenuationDb);
+        const Refusal r = at(hi).check();
+        if (r == Refusal::None) break;
+        if (r != Refusal::NoPositiveLadder || tries == 30) return std::nullopt;
+        lo = hi;
+    }
+    while (hi - lo > resolution) {
+        const double mid = (lo + hi) / 2;
+        (at(mid).check() == Refusal::None ? hi : lo) = mid;
+    }
+    return at(hi);
+}
+
+}  // namespace
+
 std::vector<Settings> realizable_alternatives(const Settings& s) {
     const Refusal why = s.check();
+    if (why == Refusal::NoPositiveLadder && has_stopband(s.family)) {
+        const std::optional<Settings> further = nearest_positive_elliptic(s);
+        if (further) return {*further};
+        return {};
+    }
     if (why != Refusal::LoadTooCloseToSource && why != Refusal::LoadOnOtherSide) return {};
     std::vector<Settings> near;
     const auto offer = [&](Settings t) {

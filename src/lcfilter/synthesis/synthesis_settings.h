@@ -65,10 +65,12 @@ struct PrototypeRequest {
 // Why a synthesis is refused, in the order the checks are made; the first that applies wins.
 enum class Refusal {
     None,
-    OrderOutOfRange,            // 2 to 15, elliptic 2 to 11
-    RippleOutOfRange,           // outside 0.001 to 3 dB, or not a number
-    AttenuationNotAboveRipple,  // a stopband attenuation at or below the ripple
-    AttenuationTooHigh,         // above 300 dB or not finite
+    OrderOutOfRange,   // 2 to 15, elliptic 2 to 11
+    RippleOutOfRange,  // outside 0.001 to 3 dB, or not a number
+    // A stopband attenuation at or below the ripple, or above 300 dB or not finite: given, or
+    // (with the edge given) what the edge makes of the order and ripple.
+    AttenuationNotAboveRipple,
+    AttenuationTooHigh,
     StopEdgeNotBeyondPassEdge,  // lowpass: at or below; highpass: at or above; bandpass:
                                 // a stopband width at or below the passband width
     ResistanceNotPositive,      // a source or load zero, negative or not finite
@@ -80,8 +82,9 @@ enum class Refusal {
     // larger resistance at the load, a shunt capacitor first the smaller.
     LoadOnOtherSide,
     // No order of taking the transmission zeros gives a ladder of positive elements ending in
-    // the load asked. Not met within the ranges above; kept so that a failure says so
-    // instead of drawing nonsense.
+    // the load asked: an elliptic response whose stopband lies too close to its passband for
+    // its order and ripple (20 dB beyond a 0.001 dB ripple at order 7, say) asks for a
+    // negative inductance somewhere along the ladder.
     NoPositiveLadder,
 };
 
@@ -119,7 +122,9 @@ Refusal range_refusal(const PrototypeRequest& p);
 
 // For settings refused as LoadTooCloseToSource or LoadOnOtherSide: the realizable settings
 // that differ from them in one choice (the modified even-order form, the load the ladder
-// needs, the other first element), nearest first. Empty for any other refusal.
+// needs, the other first element), nearest first. For an elliptic ladder refused as
+// NoPositiveLadder: the least stopband attenuation (or the nearest stopband edge, when the
+// edge is given) that makes it one. Empty for any other refusal.
 std::vector<Settings> realizable_alternatives(const Settings& s);
 
 }  // namespace morvanex::lcfilter::synthesis

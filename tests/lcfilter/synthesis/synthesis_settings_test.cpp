@@ -1,5 +1,5 @@
-// What check() refuses, in which order, and the realizable settings it offers instead of an
-// even-order ladder whose terminations cannot be.
+// What check() refuses, in which order, and the realizable settings offered instead of an
+// even-order ladder whose terminations cannot be or an elliptic one with a negative part.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -199,6 +199,23 @@ TEST(LcSynthesisSettings, CheckRefusesWhatCannotBeDesigned) {
                   s.even_form = EvenOrderForm::Modified;
               }),
          Refusal::None},
+        // Too little attenuation for the order and ripple: a negative inductance somewhere.
+        {"elliptic 7, 20 dB beyond a 0.001 dB ripple",
+         with(elliptic(),
+              [](Settings& s) {
+                  s.order = 7;
+                  s.ripple_db = 0.001;
+                  s.stop_attenuation_db = 20;
+              }),
+         Refusal::NoPositiveLadder},
+        {"elliptic 9 with its stop edge at 1000 times the passband edge: 600 dB",
+         with(elliptic(),
+              [](Settings& s) {
+                  s.order = 9;
+                  s.stopband_given = StopbandGiven::Edge;
+                  s.stop_edge_hz = 1000 * s.pass_edge_hz;
+              }),
+         Refusal::AttenuationTooHigh},
         {"even Butterworth between equal ends",
          with(chebyshev(4, 50), [](Settings& s) { s.family = Family::Butterworth; }),
          Refusal::None},
@@ -237,6 +254,28 @@ TEST(LcSynthesisSettings, EachUnrealizableEvenOrderIsOfferedTheNearestThatCanBe)
     EXPECT_NEAR(other[0].load_ohms, 12.5, 1e-9);
     EXPECT_EQ(other[1].first_element, FirstElement::SeriesInductor);
     EXPECT_EQ(other[1].load_ohms, 200);
+
+    // An elliptic ladder with a negative part: the least attenuation (or the nearest edge)
+    // that has none.
+    Settings close = elliptic();
+    close.order = 7;
+    close.ripple_db = 0.001;
+    close.stop_attenuation_db = 20;
+    const std::vector<Settings> further = realizable_alternatives(close);
+    ASSERT_EQ(further.size(), 1u);
+    EXPECT_GT(further[0].stop_attenuation_db, 20);
+    EXPECT_EQ(further[0].check(), Refusal::None);
+    close.stop_attenuation_db = further[0].stop_attenuation_db - 0.01;
+    EXPECT_EQ(close.check(), Refusal::NoPositiveLadder);
+    close.stopband_given = StopbandGiven::Edge;
+    close.stop_edge_hz = 1.001 * close.pass_edge_hz;
+    ASSERT_EQ(close.check(), Refusal::NoPositiveLadder);
+    const std::vector<Settings> wider = realizable_alternatives(close);
+    ASSERT_EQ(wider.size(), 1u);
+    EXPECT_GT(wider[0].stop_edge_hz, close.stop_edge_hz);
+    EXPECT_EQ(wider[0].check(), Refusal::None);
+    close.stop_edge_hz = wider[0].stop_edge_hz * (1 - 1e-3);
+    EXPECT_EQ(close.check(), Refusal::NoPositiveLadder);
 
     // Nothing to offer for settings refused for anything else, or not refused at all.
     EXPECT_TRUE(realizable_alternatives(with(equal, [](Settings& s) { s.order = 1; })).empty());
