@@ -8,7 +8,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # compiler's new warning must not keep a user from building.
 WERROR ?= OFF
 
-.PHONY: all deps configure build run test test-x11 test-sanitize bench install clean
+.PHONY: all deps configure build program run test test-x11 test-sanitize bench install clean
 PREFIX ?= /usr/local
 
 all: build
@@ -23,7 +23,13 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# What `make run` and `make install` need: the program, the command line tool and every module
+# the program opens on first use (printing and SVG, the plots), without tests and benchmarks.
+PROGRAM_TARGETS = morvanex morvanex-cli morvanex-output morvanex-plot
+program: configure
+	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
+
+run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "morvanex: no display to open a window on (DISPLAY is not set); run it from a desktop session."; \
 	  exit 1; \
@@ -57,9 +63,10 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-rfpsn-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-response-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-optimum-bench
+	bash scripts/measure-cli.sh $(BUILD)/src/cli/morvanex-cli
 
 # The program, its desktop entry and its icon, where a Linux desktop finds them.
-install: build
+install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:

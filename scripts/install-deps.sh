@@ -9,6 +9,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev  # the response plots (loaded late, in a module of their own)
   libgl-dev
   libgtest-dev libbenchmark-dev
+  nlohmann-json3-dev  # the command line's tests read its JSON (header-only)
   libeigen3-dev  # the circuit engine's linear algebra
   libboost-math-dev  # elliptic functions of the optimum AF PSN and the LC synthesis, and
                      # (through libboost1.74-dev) Boost.Multiprecision's float128 (header-only)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace morvanex {
@@ -110,6 +111,14 @@ TEST(Int16, HalvesGoToTheEvenNeighbourAndRangeIsChecked) {
     EXPECT_EQ(parse_int16("350.5"), std::optional<std::int16_t>(350));
     EXPECT_FALSE(parse_int16("99999").has_value());
     EXPECT_FALSE(parse_int16("3..5").has_value());
+}
+
+TEST(WholeIn, OnlyWholeNumbersWithinBothEndsCount) {
+    for (double in : {1.0, 20.0, 7.0}) EXPECT_TRUE(whole_in(in, 1, 20)) << in;
+    for (double out : {0.0, 21.0, 2.5, 0.999, -3.0, double(NAN), double(INFINITY), 1e300}) {
+        EXPECT_FALSE(whole_in(out, 1, 20)) << out;
+    }
+    EXPECT_TRUE(whole_in(1e6, 1, 1e6));  // the largest count a window takes
 }
 
 TEST(Helpers, PaiIsTheProgramsOwnValue) {

@@ -1,14 +1,7 @@
 #include "afpsn/network/spice_export.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <charconv>
-#include <cstdio>
-#include <filesystem>
 #include <vector>
 
 namespace morvanex::afpsn {
@@ -57,38 +50,6 @@ std::string spice_netlist(const Network& network, const SpiceSweep& sweep) {
            " " + number(sweep.stop_hz) + "\n";
     out += ".end\n";
     return out;
-}
-
-WriteResult write_file_atomically(const std::string& path, const std::string& text) {
-    const std::filesystem::path target(path);
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string temp = (folder / (target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return WriteResult::CannotCreate;
-
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    // mkstemp makes the file private; a saved netlist reads like any other file the user saves.
-    ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return WriteResult::CannotWrite;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return WriteResult::CannotReplace;
-    }
-    return WriteResult::Ok;
 }
 
 }  // namespace morvanex::afpsn

@@ -18,11 +18,4 @@ struct SpiceSweep {
 // lines' k-th sections, so "u<n>" and "l<n>" are the lines' outputs.
 std::string spice_netlist(const Network& network, const SpiceSweep& sweep = {});
 
-// Why writing failed; the destination is left as it was.
-enum class WriteResult { Ok, CannotCreate, CannotWrite, CannotReplace };
-
-// Writes `text` to `path` through a temporary file in the same folder renamed over it, so
-// that the destination never holds a partial file.
-WriteResult write_file_atomically(const std::string& path, const std::string& text);
-
 }  // namespace morvanex::afpsn
