@@ -101,6 +101,21 @@ Real half_power_x(const Polynomial& e) {
     return x;
 }
 
+// The Bessel polynomial of `order` with its 3 dB point at 1 rad/s: the denominator of the
+// maximally flat delay lowpass.
+Polynomial bessel_denominator(int order) {
+    // a_n = 1, a_(k-1) = a_k k (2n - k + 1) / (2 (n - k + 1)).
+    std::vector<Real> a(static_cast<std::size_t>(order + 1));
+    a[static_cast<std::size_t>(order)] = 1;
+    for (int k = order; k >= 1; --k) {
+        a[static_cast<std::size_t>(k - 1)] =
+            a[static_cast<std::size_t>(k)] * k * (2 * order - k + 1) / (2 * (order - k + 1));
+    }
+    const Polynomial theta(a);
+    const Polynomial e = squared_magnitude_in_x(theta) * (1 / (theta[0] * theta[0]));
+    return theta.scaled_variable(mp::sqrt(half_power_x(e)));
+}
+
 Characteristic bessel(int n) {
     const Polynomial b = bessel_denominator(n);
     return all_pole(squared_magnitude_in_x(b) * (1 / (b[0] * b[0])));
@@ -162,19 +177,6 @@ Characteristic legendre(int n) {
 }
 
 }  // namespace
-
-Polynomial bessel_denominator(int order) {
-    // a_n = 1, a_(k-1) = a_k k (2n - k + 1) / (2 (n - k + 1)).
-    std::vector<Real> a(static_cast<std::size_t>(order + 1));
-    a[static_cast<std::size_t>(order)] = 1;
-    for (int k = order; k >= 1; --k) {
-        a[static_cast<std::size_t>(k - 1)] =
-            a[static_cast<std::size_t>(k)] * k * (2 * order - k + 1) / (2 * (order - k + 1));
-    }
-    const Polynomial theta(a);
-    const Polynomial e = squared_magnitude_in_x(theta) * (1 / (theta[0] * theta[0]));
-    return theta.scaled_variable(mp::sqrt(half_power_x(e)));
-}
 
 Characteristic characteristic(const PrototypeRequest& request) {
     switch (request.family) {

@@ -31,8 +31,4 @@ struct Characteristic {
 // The characteristic of a prototype whose fields pass their checks (not its terminations).
 Characteristic characteristic(const PrototypeRequest& request);
 
-// The Bessel polynomial of `order` with its 3 dB point at 1 rad/s: the denominator of the
-// maximally flat delay lowpass.
-Polynomial bessel_denominator(int order);
-
 }  // namespace morvanex::lcfilter::synthesis

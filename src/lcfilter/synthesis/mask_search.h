@@ -31,9 +31,12 @@ struct Mask {
     Refusal check() const;
 };
 
+// The lowest order of a family that meets the mask or, when not even its highest orders do,
+// the one of those two that comes closest (its margin below 0). Order 0: the family can
+// build no ladder for the mask's terminations at all.
 struct FamilyFit {
     Family family = Family::Butterworth;
-    bool met = false;  // false: not even the highest order of the family meets the mask
+    bool met = false;
     int order = 0;
     int inductors = 0;
     int capacitors = 0;
