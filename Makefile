@@ -62,6 +62,7 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-bench
 	./$(BUILD)/tools/bench/morvanex-graph-bench
 	./$(BUILD)/tools/bench/morvanex-lc-bench
+	./$(BUILD)/tools/bench/morvanex-lc-synthesis-bench
 	./$(BUILD)/tools/bench/morvanex-active-bench
 	./$(BUILD)/tools/bench/morvanex-tool-run-bench
 	./$(BUILD)/tools/bench/morvanex-handycalc-bench

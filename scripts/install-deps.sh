@@ -11,7 +11,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   nlohmann-json3-dev  # the command line's tests read its JSON (header-only)
   libeigen3-dev  # the circuit engine's linear algebra
-  libboost-math-dev  # elliptic functions of the optimum AF PSN (header-only)
+  libboost-math-dev  # elliptic functions of the optimum AF PSN and the LC synthesis, and
+                     # (through libboost1.74-dev) Boost.Multiprecision's float128 (header-only)
   ngspice  # the test that checks the exported SPICE netlist
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
