@@ -56,6 +56,7 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-rfpsn-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-response-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-optimum-bench
+	./$(BUILD)/tools/bench/morvanex-circuit-bench
 
 # The program, its desktop entry and its icon, where a Linux desktop finds them.
 install: build
