@@ -5,10 +5,10 @@
 #include <QStringList>
 
 #include "afpsn/graph.h"
-#include "afpsn/optimum_form.h"
+#include "afpsn/network/response.h"
+#include "afpsn/optimum/optimum_form.h"
 #include "afpsn/rc_table_form.h"
-#include "afpsn/response.h"
-#include "afpsn/response_form.h"
+#include "afpsn/response/response_form.h"
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/ui/entry_box.h"

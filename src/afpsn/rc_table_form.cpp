@@ -1,8 +1,8 @@
 #include "afpsn/rc_table_form.h"
 
+#include "afpsn/network/response.h"
 #include "afpsn/rc_table_messages.h"
-#include "afpsn/response.h"
-#include "afpsn/response_form.h"
+#include "afpsn/response/response_form.h"
 
 #include <QAction>
 #include <QHeaderView>

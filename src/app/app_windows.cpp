@@ -2,9 +2,9 @@
 
 #include "activefilter/active_filter_form.h"
 #include "afpsn/afpsn_form.h"
-#include "afpsn/optimum_form.h"
+#include "afpsn/optimum/optimum_form.h"
 #include "afpsn/rc_table_form.h"
-#include "afpsn/response_form.h"
+#include "afpsn/response/response_form.h"
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"

@@ -3,7 +3,7 @@
 // both for a target met at 3 per line and for one that 20 per line over the widest band miss.
 #include <benchmark/benchmark.h>
 
-#include "afpsn/optimum.h"
+#include "afpsn/optimum/optimum.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // per line over the widest band with a target no count reaches, so the search runs to 20.
 #include <benchmark/benchmark.h>
 
-#include "afpsn/optimum_plots.h"
+#include "afpsn/optimum/optimum_plots.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "afpsn/design.h"
-#include "afpsn/response.h"
-#include "afpsn/tolerance.h"
+#include "afpsn/network/response.h"
+#include "afpsn/network/tolerance.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "afpsn/optimum_form.h"
+#include "afpsn/optimum/optimum_form.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/window_names.h"
 #include "support/window_fixture.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "afpsn/response.h"
+#include "afpsn/network/response.h"
 
 namespace morvanex::afpsn {
 

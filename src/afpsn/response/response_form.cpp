@@ -1,4 +1,4 @@
-#include "afpsn/response_form.h"
+#include "afpsn/response/response_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,12 +13,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "afpsn/optimum_form.h"
-#include "afpsn/response_export.h"
-#include "afpsn/spice_export.h"
-#include "afpsn/standard_values.h"
+#include "afpsn/network/spice_export.h"
+#include "afpsn/network/standard_values.h"
+#include "afpsn/optimum/optimum_form.h"
 #include "common/numbers.h"
 #include "common/ui/background_run.h"
+#include "common/ui/export_file.h"
 #include "common/ui/message_service.h"
 #include "common/ui/named_controls.h"
 #include "common/ui/number_box.h"

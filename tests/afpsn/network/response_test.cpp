@@ -1,4 +1,4 @@
-#include "afpsn/response.h"
+#include "afpsn/network/response.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "afpsn/tolerance.h"
+#include "afpsn/network/tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "afpsn/designed.h"
-#include "afpsn/standard_values.h"
+#include "afpsn/network/standard_values.h"
 
 namespace morvanex::afpsn {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "afpsn/optimum.h"
-#include "afpsn/optimum_plots.h"
+#include "afpsn/optimum/optimum.h"
+#include "afpsn/optimum/optimum_plots.h"
 #include "common/ui/form.h"
 
 class QCheckBox;

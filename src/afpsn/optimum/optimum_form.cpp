@@ -1,4 +1,4 @@
-#include "afpsn/optimum_form.h"
+#include "afpsn/optimum/optimum_form.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "afpsn/response_export.h"
-#include "afpsn/spice_export.h"
+#include "afpsn/network/spice_export.h"
 #include "common/numbers.h"
+#include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/message_service.h"
 #include "common/ui/named_controls.h"

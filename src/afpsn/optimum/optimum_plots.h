@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "afpsn/optimum.h"
-#include "afpsn/response_plots.h"
+#include "afpsn/optimum/optimum.h"
+#include "afpsn/response/response_plots.h"
 #include "common/plot.h"
 
 namespace morvanex::afpsn {

@@ -1,4 +1,4 @@
-#include "afpsn/standard_values.h"
+#include "afpsn/network/standard_values.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "afpsn/response.h"
+#include "afpsn/network/response.h"
 
 namespace morvanex::afpsn {
 

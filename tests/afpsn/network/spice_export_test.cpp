@@ -1,4 +1,4 @@
-#include "afpsn/spice_export.h"
+#include "afpsn/network/spice_export.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

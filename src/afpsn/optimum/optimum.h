@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "afpsn/response.h"
+#include "afpsn/network/response.h"
 
 namespace morvanex::afpsn {
 

@@ -1,4 +1,4 @@
-#include "afpsn/tolerance.h"
+#include "afpsn/network/tolerance.h"
 
 #include <algorithm>
 #include <chrono>

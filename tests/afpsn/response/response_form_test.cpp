@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "afpsn/response_form.h"
+#include "afpsn/response/response_form.h"
 #include "common/ui/file_dialog_service.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/window_names.h"

@@ -1,4 +1,4 @@
-#include "afpsn/optimum_plots.h"
+#include "afpsn/optimum/optimum_plots.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "afpsn/response_export.h"
+#include "common/ui/export_file.h"
 
 #include <QImage>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QWidget>
 
-#include "afpsn/spice_export.h"
+#include "afpsn/network/spice_export.h"
 #include "common/ui/file_dialog_service.h"
 #include "common/ui/message_service.h"
 #include "common/ui/named_controls.h"

@@ -1,4 +1,4 @@
-#include "afpsn/optimum.h"
+#include "afpsn/optimum/optimum.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "afpsn/standard_values.h"
+#include "afpsn/network/standard_values.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {

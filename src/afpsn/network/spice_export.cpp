@@ -1,4 +1,4 @@
-#include "afpsn/spice_export.h"
+#include "afpsn/network/spice_export.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -1,7 +1,7 @@
 // Rounding parts to the values one can buy: resistors to the E96 series, capacitors to E24.
 #pragma once
 
-#include "afpsn/response.h"
+#include "afpsn/network/response.h"
 
 namespace morvanex::afpsn {
 

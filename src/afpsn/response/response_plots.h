@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "afpsn/response.h"
-#include "afpsn/tolerance.h"
+#include "afpsn/network/response.h"
+#include "afpsn/network/tolerance.h"
 #include "common/plot.h"
 
 namespace morvanex::afpsn {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "afpsn/response.h"
-#include "afpsn/response_plots.h"
-#include "afpsn/tolerance.h"
+#include "afpsn/network/response.h"
+#include "afpsn/network/tolerance.h"
+#include "afpsn/response/response_plots.h"
 #include "common/ui/form.h"
 
 class QCheckBox;

@@ -1,7 +1,7 @@
 // What the response window shows, as data: scales that frame the in-band curves, curves that
 // never carry an infinite value, the histogram's framing of the target, the read-out and the
 // CSV's columns.
-#include "afpsn/response_plots.h"
+#include "afpsn/response/response_plots.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "afpsn/designed.h"
-#include "afpsn/standard_values.h"
+#include "afpsn/network/standard_values.h"
 
 namespace morvanex::afpsn {
 namespace {

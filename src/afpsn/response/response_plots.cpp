@@ -1,4 +1,4 @@
-#include "afpsn/response_plots.h"
+#include "afpsn/response/response_plots.h"
 
 #include <algorithm>
 #include <cmath>
