@@ -53,6 +53,12 @@ TEST(CircuitRational, AllPassSectionIsItsClosedForm) {
         value_of(s, 1) = c;
         const auto h = fit->fit(s.netlist);
         ASSERT_TRUE(h.has_value());
+        // Samples around the section's own pole instead of the first hint: the same stage.
+        const auto moved = fit->fit(s.netlist, 1 / (2 * std::numbers::pi * r * c));
+        ASSERT_TRUE(moved.has_value());
+        EXPECT_NEAR(moved->num[0], h->num[0], 1e-14);
+        EXPECT_NEAR(moved->num[1], h->num[1], 1e-14 * r * c);
+        EXPECT_NEAR(moved->den[1], h->den[1], 1e-14 * r * c);
         for (double f : log_spaced(1, 1e6, 61)) {
             const Complex x(0, angular_frequency(f) * r * c);
             const Rational one[] = {*h};
@@ -132,8 +138,13 @@ TEST(CircuitRational, RefusesWhatIsNoStageOfThatOrder) {
     EXPECT_FALSE(fit->fit(s.netlist));
     value_of(s, 1) = 10e-9;
     EXPECT_TRUE(fit->fit(s.netlist));
+    EXPECT_FALSE(fit->fit(s.netlist, -1000));
     Stage other = testing::sallen_key_lowpass(1e3, 1e3, 1e-9, 1e-9);
     EXPECT_FALSE(fit->fit(other.netlist));  // not the structure it was made for
+    // A second-order stage has no first-order ratio: its value and slope disagree with any.
+    auto first = StageFit::of(other.netlist, other.source, other.out, 1, 100e3);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(first->fit(other.netlist));
 
     // An integrator has its pole at s = 0: no denominator with a constant term of 1.
     Netlist integrator;

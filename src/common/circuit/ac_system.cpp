@@ -29,7 +29,7 @@ double angular_frequency(double f) {
     return 2 * PAI * f;
 }
 
-AcSystem::Workspace::Workspace(int n) : a(n, n), lu(n), b(n), x(n), dx(n), rhs(n) {}
+AcSystem::Workspace::Workspace(int n) : lu(n), b(n), x(n), dx(n), rhs(n) {}
 
 AcSystem::AcSystem(NodalMatrices m)
     : matrices_(std::move(m)),
@@ -57,23 +57,34 @@ bool AcSystem::factor_and_solve(double f, const Eigen::VectorXcd& b) {
     w_ = angular_frequency(f);
     at_dc_ = w_ == 0;
     Workspace& s = at_dc_ ? dc_ : ac_;
-    const Eigen::Index n = s.a.rows();
+    const Eigen::Index n = s.lu.size();
     if (n == 0) return false;  // only inductors: the admittance form has no unknowns
     const Eigen::MatrixXd& g = matrices_.g();
-    const Eigen::MatrixXd& c = matrices_.c();
-    const Eigen::MatrixXd& gamma = matrices_.gamma();
+    Eigen::MatrixXcd& a = s.lu.matrix();
     double largest = 0;
-    for (Eigen::Index j = 0; j < n; ++j) {
-        for (Eigen::Index i = 0; i < n; ++i) {
-            // 1 / (jwL) = -j / (wL); at DC the branch form has no s terms.
-            const Complex v =
-                at_dc_ ? Complex(g(i, j), 0) : Complex(g(i, j), w_ * c(i, j) - gamma(i, j) / w_);
-            s.a(i, j) = v;
-            largest = std::max(largest, magnitude_bound(v));
+    if (at_dc_) {
+        // The branch form has no s terms.
+        for (Eigen::Index j = 0; j < n; ++j) {
+            for (Eigen::Index i = 0; i < n; ++i) {
+                a(i, j) = g(i, j);
+                largest = std::max(largest, std::abs(g(i, j)));
+            }
+        }
+    } else {
+        // 1 / (jwL) = -j / (wL).
+        const Eigen::MatrixXd& c = matrices_.c();
+        const Eigen::MatrixXd& gamma = matrices_.gamma();
+        const double inverse_w = 1 / w_;
+        for (Eigen::Index j = 0; j < n; ++j) {
+            for (Eigen::Index i = 0; i < n; ++i) {
+                const Complex v(g(i, j), w_ * c(i, j) - gamma(i, j) * inverse_w);
+                a(i, j) = v;
+                largest = std::max(largest, magnitude_bound(v));
+            }
         }
     }
     s.b = b.head(n);
-    if (!s.lu.factor(s.a, pivot_threshold(n, largest))) return false;
+    if (!s.lu.factor(pivot_threshold(n, largest))) return false;
     s.lu.solve(s.b, s.x);
     for (Eigen::Index i = 0; i < n; ++i) {
         if (!finite(s.x(i))) return false;
@@ -83,7 +94,7 @@ bool AcSystem::factor_and_solve(double f, const Eigen::VectorXcd& b) {
 
 void AcSystem::differentiate() {
     Workspace& s = at_dc_ ? dc_ : ac_;
-    const Eigen::Index n = s.a.rows();
+    const Eigen::Index n = s.lu.size();
     const Eigen::MatrixXd& c = matrices_.c();
     const Eigen::MatrixXd& gamma = matrices_.gamma();
     // dA/dw = j (C + Gamma / w^2) above DC, j C in the branch form at DC; rhs = -(dA/dw) x.

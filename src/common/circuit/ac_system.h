@@ -47,7 +47,6 @@ class AcSystem {
     // One size of system: the admittance form above DC, the branch form at DC.
     struct Workspace {
         explicit Workspace(int n);
-        Eigen::MatrixXcd a;
         ComplexLu lu;
         Eigen::VectorXcd b, x, dx, rhs;
     };

@@ -1,5 +1,7 @@
 #include "common/circuit/complex_lu.h"
 
+#include "common/circuit/plain_complex.h"
+
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -10,21 +12,11 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// 1 / p without the library's complex division, which guards against overflow at many times
-// the cost; a pivot that passed the threshold is far from where a^2 + b^2 under- or overflows,
-// and anything else takes the guarded way.
-Complex reciprocal(Complex p) {
-    const double n = p.real() * p.real() + p.imag() * p.imag();
-    if (n > 0 && std::isfinite(n)) return {p.real() / n, -p.imag() / n};
-    return 1.0 / p;
-}
-
 }  // namespace
 
 // Plain loops over the column-major storage: at a dozen unknowns the set-up of Eigen's block
 // expressions costs more than the arithmetic.
-bool ComplexLu::factor(const Eigen::MatrixXcd& a, double threshold) {
-    lu_ = a;
+bool ComplexLu::factor(double threshold) {
     const int n = size();
     Complex* m = lu_.data();
     const auto at = [&](int i, int j) -> Complex& {
@@ -48,13 +40,13 @@ bool ComplexLu::factor(const Eigen::MatrixXcd& a, double threshold) {
         }
         const Complex inverse = reciprocal(at(k, k));
         inverse_pivot_(k) = inverse;
-        for (int i = k + 1; i < n; ++i) at(i, k) *= inverse;
+        for (int i = k + 1; i < n; ++i) at(i, k) = times(at(i, k), inverse);
         for (int j = k + 1; j < n; ++j) {
             const Complex pivot_row_value = at(k, j);
             if (pivot_row_value == Complex(0)) continue;  // ladders are mostly zeros
             Complex* column = &at(0, j);
             const Complex* factors = &at(0, k);
-            for (int i = k + 1; i < n; ++i) column[i] -= factors[i] * pivot_row_value;
+            for (int i = k + 1; i < n; ++i) column[i] -= times(factors[i], pivot_row_value);
         }
     }
     return true;
@@ -70,14 +62,14 @@ void ComplexLu::solve(const Eigen::VectorXcd& b, Eigen::VectorXcd& x) const {
         const Complex xj = v[j];
         if (xj == Complex(0)) continue;
         const Complex* column = m + static_cast<std::ptrdiff_t>(j) * n;
-        for (int i = j + 1; i < n; ++i) v[i] -= column[i] * xj;
+        for (int i = j + 1; i < n; ++i) v[i] -= times(column[i], xj);
     }
     for (int j = n - 1; j >= 0; --j) {
-        v[j] *= inverse_pivot_(j);
+        v[j] = times(v[j], inverse_pivot_(j));
         const Complex xj = v[j];
         if (xj == Complex(0)) continue;
         const Complex* column = m + static_cast<std::ptrdiff_t>(j) * n;
-        for (int i = 0; i < j; ++i) v[i] -= column[i] * xj;
+        for (int i = 0; i < j; ++i) v[i] -= times(column[i], xj);
     }
 }
 

@@ -3,8 +3,9 @@
 // Eigen's PartialPivLU does the same job, but for complex matrices it takes each candidate
 // pivot's magnitude with hypot and computes an L1 norm of the whole matrix on every
 // factorisation: half the time of an LC filter's sweep went there. Here a pivot is chosen by
-// |re| + |im|, which is as good a choice for stability, and the reciprocal of each pivot is kept
-// so that a solve multiplies instead of dividing.
+// |re| + |im|, which is as good a choice for stability, the reciprocal of each pivot is kept
+// so that a solve multiplies instead of dividing, and products skip the library's NaN
+// recovery (plain_complex.h).
 #pragma once
 
 #include <Eigen/Dense>
@@ -19,9 +20,11 @@ class ComplexLu {
 
     int size() const { return static_cast<int>(lu_.rows()); }
 
-    // Factors `a` (size() square). False when a pivot is not above `threshold` in |re| + |im|
-    // (a matrix that has no single solution) or not finite; the factors are then unusable.
-    bool factor(const Eigen::MatrixXcd& a, double threshold);
+    // The matrix to factor, filled in place by the caller (size() square).
+    Eigen::MatrixXcd& matrix() { return lu_; }
+    // Factors matrix() in place. False when a pivot is not above `threshold` in |re| + |im| (a
+    // matrix that has no single solution) or not finite; the factors are then unusable.
+    bool factor(double threshold);
 
     // Solves A x = b for the last factored A; x and b are different vectors of size().
     void solve(const Eigen::VectorXcd& b, Eigen::VectorXcd& x) const;

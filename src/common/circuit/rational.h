@@ -27,18 +27,24 @@ class StageFit {
   public:
     // V(node) / amplitude of `source` (an independent source's element index) as a ratio of
     // polynomials of `order` (1 or 2). hint_hz is where the stage works (its pole, or the
-    // band's centre): the fit solves the circuit at DC and at `order` frequencies around it, an
-    // exactly determined system. No value when the netlist is refused, `source` or `node` is
-    // none, the order is not 1 or 2, or the hint is not a positive finite frequency.
+    // band's centre, within a decade or so): the fit solves the circuit at `order` frequencies
+    // around it, each solve giving the value and, from the same factorisation, its slope, and
+    // takes the coefficients by least squares from those (more) equations. No value when the
+    // netlist is refused, `source` or `node` is none, the order is not 1 or 2, or the hint is
+    // not a positive finite frequency.
     static std::optional<StageFit> of(const Netlist& netlist, int source, Node node, int order,
                                       double hint_hz);
 
     // The transfer with the values `netlist` holds now: the netlist given to of(), or one of the
     // same structure (the caller may change part values in place between calls). No heap
-    // allocation. No value when a value is refused, the circuit has no single solution at DC or
-    // at a sample, or the samples allow no single ratio of that order (a stage of lower order,
-    // or with a pole at s = 0).
-    std::optional<Rational> fit(const Netlist& netlist);
+    // allocation. No value when a value is refused, the circuit has no single solution at a
+    // sample, or the samples allow no single ratio of that order: a stage of lower order (any
+    // common factor would do), of higher order, or with a pole at s = 0 (the equations leave a
+    // residual).
+    std::optional<Rational> fit(const Netlist& netlist) { return fit(netlist, hint_hz_); }
+    // The same with samples around another hint: one fit serves stages of one structure
+    // whatever their poles. No value either when the hint is not a positive finite frequency.
+    std::optional<Rational> fit(const Netlist& netlist, double hint_hz);
 
   private:
     StageFit(AcSystem system, int source, Node node, int order, double hint_hz)
