@@ -93,6 +93,16 @@ TEST(AfpsnResponse, WorstSuppressionIsTheTrueMaximumInTheBand) {
     EXPECT_LE(e.frequency, 3000);
 }
 
+TEST(AfpsnResponse, ASectionWithoutAPoleHasNoFigures) {
+    // What check_table keeps out of a network: the engine fits no section from a capacitor of
+    // no value, and the line's figures say so instead of being made up.
+    Network net = network_from_design(designed(70, 7, 350));
+    net.lower[2].c_nf = 0;
+    EXPECT_TRUE(std::isnan(cascade_suppression(net, 1000)));
+    EXPECT_TRUE(std::isnan(cascade_response(net, 1000).phase_lower_deg));
+    EXPECT_FALSE(std::isnan(cascade_response(net, 1000).phase_upper_deg));
+}
+
 TEST(AfpsnResponse, TablesWithoutAPoleAreRefused) {
     const RcTable good = rc_table_of(designed(70, 7, 350));
     EXPECT_EQ(check_table(good), TableRefusal::None);
