@@ -47,8 +47,10 @@ TEST(CircuitRational, AllPassSectionIsItsClosedForm) {
     Stage s = testing::all_pass(10e3, 45.47e-9);
     auto fit = StageFit::of(s.netlist, s.source, s.out, 1, 350);
     ASSERT_TRUE(fit.has_value());
-    // The caller changes R and C in place and asks again, as a tolerance run does.
-    for (const auto& [r, c] : {std::pair{10e3, 45.47e-9}, {22e3, 4.7e-9}, {1.5e3, 1e-6}}) {
+    // The caller changes R and C in place and asks again, as a tolerance run does; the last
+    // puts a picoohm beside the 10 kOhm feedback pair.
+    for (const auto& [r, c] :
+         {std::pair{10e3, 45.47e-9}, {22e3, 4.7e-9}, {1.5e3, 1e-6}, {1e-12, 1e8}}) {
         value_of(s, 0) = r;
         value_of(s, 1) = c;
         const auto h = fit->fit(s.netlist);

@@ -31,12 +31,17 @@ const double kQuarterTurnExcess = (PAI - std::numbers::pi) / 2;
 const double kCosExcess = std::cos(kQuarterTurnExcess);
 const double kSinExcess = std::sin(kQuarterTurnExcess);
 
-// Suppression from the ratio r = H_upper / H_lower = a e^(j d), without an arctangent:
-// a cos(d - PAI/2) = Im(r) cos(x) - Re(r) sin(x), x = PAI/2 - pi/2.
+// Suppression from the ratio r = H_upper / H_lower = a e^(j d), without an arctangent. With
+// q = r e^(-j PAI/2), 1 + a^2 -+ 2 a cos(d - PAI/2) = |1 -+ q|^2, and
+//   Re q = Im(r) cos(x) - Re(r) sin(x),  Im q = -(Re(r) cos(x) + Im(r) sin(x)),
+// x = PAI/2 - pi/2. Squaring the parts of 1 - q directly keeps the digits that 1 + a^2 - 2 a cos
+// loses: near -100 dB that difference of numbers near 2 keeps only four of them.
 double suppression_of_ratio(circuit::CascadeValue r) {
-    const double a2 = r.real * r.real + r.imag * r.imag;
-    const double a_cos = r.imag * kCosExcess - r.real * kSinExcess;
-    return 10 * morvanex::log10((1 + a2 - 2 * a_cos) / (1 + a2 + 2 * a_cos));
+    const double re_q = r.imag * kCosExcess - r.real * kSinExcess;
+    const double im_q = -(r.real * kCosExcess + r.imag * kSinExcess);
+    const double below = (1 - re_q) * (1 - re_q) + im_q * im_q;
+    const double above = (1 + re_q) * (1 + re_q) + im_q * im_q;
+    return 10 * morvanex::log10(below / above);
 }
 
 }  // namespace

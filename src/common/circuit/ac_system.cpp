@@ -16,11 +16,10 @@ bool finite(Complex v) {
 }
 
 // Partial pivoting is cheaper than full pivoting but does not find the rank. A pivot that
-// vanishes against the largest entry of the matrix tells the same: a floating node or a loop
-// of sources leaves a pivot that is zero or rounding noise, while the smallest admittance of a
-// real circuit at a usable frequency stays many orders above n * epsilon of the largest.
-double pivot_threshold(Eigen::Index n, double largest_entry) {
-    return static_cast<double>(n) * std::numeric_limits<double>::epsilon() * largest_entry;
+// vanishes against its equation's size (the rows are scaled to a largest entry near 1) tells
+// the same: a floating node or a loop of sources leaves a pivot that is zero or rounding noise.
+double pivot_threshold(Eigen::Index n) {
+    return static_cast<double>(n) * std::numeric_limits<double>::epsilon();
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ double angular_frequency(double f) {
     return 2 * PAI * f;
 }
 
-AcSystem::Workspace::Workspace(int n) : lu(n), b(n), x(n), dx(n), rhs(n) {}
+AcSystem::Workspace::Workspace(int n) : lu(n), b(n), x(n), dx(n), rhs(n), row_scale(n) {}
 
 AcSystem::AcSystem(NodalMatrices m)
     : matrices_(std::move(m)),
@@ -61,15 +60,8 @@ bool AcSystem::factor_and_solve(double f, const Eigen::VectorXcd& b) {
     if (n == 0) return false;  // only inductors: the admittance form has no unknowns
     const Eigen::MatrixXd& g = matrices_.g();
     Eigen::MatrixXcd& a = s.lu.matrix();
-    double largest = 0;
     if (at_dc_) {
-        // The branch form has no s terms.
-        for (Eigen::Index j = 0; j < n; ++j) {
-            for (Eigen::Index i = 0; i < n; ++i) {
-                a(i, j) = g(i, j);
-                largest = std::max(largest, std::abs(g(i, j)));
-            }
-        }
+        a = g.cast<Complex>();  // the branch form has no s terms
     } else {
         // 1 / (jwL) = -j / (wL).
         const Eigen::MatrixXd& c = matrices_.c();
@@ -77,14 +69,31 @@ bool AcSystem::factor_and_solve(double f, const Eigen::VectorXcd& b) {
         const double inverse_w = 1 / w_;
         for (Eigen::Index j = 0; j < n; ++j) {
             for (Eigen::Index i = 0; i < n; ++i) {
-                const Complex v(g(i, j), w_ * c(i, j) - gamma(i, j) * inverse_w);
-                a(i, j) = v;
-                largest = std::max(largest, magnitude_bound(v));
+                a(i, j) = Complex(g(i, j), w_ * c(i, j) - gamma(i, j) * inverse_w);
             }
         }
     }
-    s.b = b.head(n);
-    if (!s.lu.factor(pivot_threshold(n, largest))) return false;
+    // Each equation scaled by a power of two (exactly) so that its largest entry lies in
+    // [0.5, 1): the pivot test then judges every equation against its own size, however far
+    // apart the circuit's impedance levels are (a milliohm beside a gigaohm). An equation of
+    // zeros (a node that nothing touches) has no solution.
+    s.row_scale.setZero();
+    for (Eigen::Index j = 0; j < n; ++j) {
+        for (Eigen::Index i = 0; i < n; ++i) {
+            s.row_scale(i) = std::max(s.row_scale(i), magnitude_bound(a(i, j)));
+        }
+    }
+    for (Eigen::Index i = 0; i < n; ++i) {
+        if (!(s.row_scale(i) > 0) || !std::isfinite(s.row_scale(i))) return false;
+        int exponent = 0;
+        std::frexp(s.row_scale(i), &exponent);
+        s.row_scale(i) = std::ldexp(1.0, -exponent);
+        s.b(i) = b(i) * s.row_scale(i);
+    }
+    for (Eigen::Index j = 0; j < n; ++j) {
+        for (Eigen::Index i = 0; i < n; ++i) a(i, j) *= s.row_scale(i);
+    }
+    if (!s.lu.factor(pivot_threshold(n))) return false;
     s.lu.solve(s.b, s.x);
     for (Eigen::Index i = 0; i < n; ++i) {
         if (!finite(s.x(i))) return false;
@@ -105,7 +114,7 @@ void AcSystem::differentiate() {
             const double d = at_dc_ ? c(i, j) : c(i, j) + gamma(i, j) * inv_w2;
             sum += d * s.x(j);
         }
-        s.rhs(i) = Complex(sum.imag(), -sum.real());  // -j * sum
+        s.rhs(i) = Complex(sum.imag(), -sum.real()) * s.row_scale(i);  // -j * sum, scaled
     }
     s.lu.solve(s.rhs, s.dx);
 }

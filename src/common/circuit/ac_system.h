@@ -49,6 +49,7 @@ class AcSystem {
         explicit Workspace(int n);
         ComplexLu lu;
         Eigen::VectorXcd b, x, dx, rhs;
+        Eigen::VectorXd row_scale;  // the power of two each equation is scaled by
     };
 
     explicit AcSystem(NodalMatrices m);

@@ -133,6 +133,21 @@ TEST(AfpsnOptimum, RipplePeaksAreEqual) {
     }
 }
 
+TEST(AfpsnOptimum, DeepSuppressionKeepsItsDigits) {
+    // Eight sections over two decades ripple near -108 dB. From the phase error e alone (equal
+    // lines, a = 1) the suppression is 10 log10(sin^2(e/2) / cos^2(e/2)), with no difference of
+    // nearly equal numbers; the fast figure must agree far below a printed digit, where a
+    // formula that loses digits to rounding wanders by 1e-4 dB.
+    const OptimumDesign d = design_optimum(band(100, 10000, 8));
+    for (double f : {100.0, 129.4, 555.0, 1000.0, 4259.6, 9999.0}) {
+        const ResponsePoint p = cascade_response(d.network, f);
+        const double e = (p.phase_difference_deg - 90) * PAI / 180;
+        const double expected = 20 * std::log10(std::abs(std::tan(e / 2)));
+        EXPECT_LT(expected, -100) << f;
+        EXPECT_NEAR(cascade_suppression(d.network, f), expected, 1e-6) << f;
+    }
+}
+
 TEST(AfpsnOptimum, PolesMatchAHighPrecisionReference) {
     // The pole formula evaluated with 30 digits. The widest band puts k within 5e-11 of 1,
     // where K(k) from k alone keeps only about eight digits.
