@@ -19,12 +19,13 @@ TEST(AfpsnResponse, CircuitPhaseDifferenceIsTheDesignsFormula) {
             SCOPED_TRACE(testing::Message() << seido << " dB, " << stages << " stages");
             const Design d = designed(seido, stages, 350);
             const Network net = network_from_table(rc_table_of(d));
+            const NetworkStages fitted = network_stages(net);
             for (double f : fs) {
                 const auto p = circuit_response(net, f);
                 ASSERT_TRUE(p.has_value());
                 EXPECT_NEAR(p->phase_difference_deg, d.phase_difference_degrees(f), 1e-6) << f;
                 EXPECT_NEAR(p->amplitude_ratio, 1, 1e-9);
-                EXPECT_NEAR(cascade_response(net, f).phase_difference_deg,
+                EXPECT_NEAR(cascade_response(fitted, f).phase_difference_deg,
                             d.phase_difference_degrees(f), 1e-6);
             }
         }
@@ -72,9 +73,10 @@ TEST(AfpsnResponse, WorstSuppressionIsTheTrueMaximumInTheBand) {
     EXPECT_TRUE(std::isnan(worst_suppression(net, 3000, 300).suppression_db));
 
     // What the in-band points of a 200-point graph sweep over 100 Hz-10 kHz would report.
+    const NetworkStages stages = network_stages(net);
     double coarse = -INFINITY;
     for (double f : log_frequencies(100, 10000, 200)) {
-        if (f >= 300 && f <= 3000) coarse = std::max(coarse, cascade_suppression(net, f));
+        if (f >= 300 && f <= 3000) coarse = std::max(coarse, cascade_suppression(stages, f));
     }
     EXPECT_EQ(format(coarse, "###.00"), "-69.09");
 
@@ -83,9 +85,10 @@ TEST(AfpsnResponse, WorstSuppressionIsTheTrueMaximumInTheBand) {
     ASSERT_TRUE(std::holds_alternative<RcEdit>(edit_cell(t, kRowRU, 1, 20)));
     const Network edited = network_from_table(t);
     const WorstSuppression e = worst_suppression(edited, 300, 3000);
+    const NetworkStages edited_stages = network_stages(edited);
     double dense = -INFINITY;
     for (double f : log_frequencies(300, 3000, 40000)) {
-        dense = std::max(dense, cascade_suppression(edited, f));
+        dense = std::max(dense, cascade_suppression(edited_stages, f));
     }
     EXPECT_GE(e.suppression_db, dense - 1e-9);
     EXPECT_NEAR(e.suppression_db, dense, 1e-4);

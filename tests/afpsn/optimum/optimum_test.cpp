@@ -36,7 +36,8 @@ double pole_phase_difference(const OptimumDesign& d, double f) {
 // Every ripple peak of the suppression over the band: the band edges and each interior local
 // maximum of a dense sweep, refined by golden-section search in ln(f).
 std::vector<double> ripple_peaks(const Network& net, double low, double high) {
-    const auto at = [&](double x) { return cascade_suppression(net, std::exp(x)); };
+    const NetworkStages stages = network_stages(net);
+    const auto at = [&](double x) { return cascade_suppression(stages, std::exp(x)); };
     const int n = 4000;
     const double x0 = std::log(low);
     const double step = (std::log(high) - x0) / (n - 1);
