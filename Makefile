@@ -8,7 +8,8 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # compiler's new warning must not keep a user from building.
 WERROR ?= OFF
 
-.PHONY: all deps configure build run test test-x11 test-sanitize bench install clean
+.PHONY: all deps configure build program installed run test test-x11 test-sanitize bench install
+.PHONY: package clean
 PREFIX ?= /usr/local
 
 all: build
@@ -23,7 +24,19 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# What `make run` builds: the program, the command line tool and every module the program
+# opens on first use (printing and SVG, the plots), without tests and benchmarks. `make install`
+# builds these and the manual pages (the `installed` target below).
+PROGRAM_TARGETS = morvanex morvanex-cli morvanex-output morvanex-plot
+program: configure
+	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
+
+# What `make install` and `make package` copy: the program and its modules, morvanex-cli, the
+# manual pages and the package's documents, without the tests and benchmarks.
+installed: configure
+	cmake --build $(BUILD) -j$(JOBS) --target morvanex-installed
+
+run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "morvanex: no display to open a window on (DISPLAY is not set); run it from a desktop session."; \
 	  exit 1; \
@@ -57,10 +70,18 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-afpsn-response-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-optimum-bench
 	./$(BUILD)/tools/bench/morvanex-circuit-bench
+	bash scripts/measure-cli.sh $(BUILD)/src/cli/morvanex-cli
 
-# The program, its desktop entry and its icon, where a Linux desktop finds them.
-install: build
+# The programs, their modules and manual pages, the desktop entry and the icon, where a Linux
+# desktop finds them.
+install: installed
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/morvanex_VERSION_ARCH.deb (CPack); an older version's package
+# is removed so that one .deb is left.
+package: installed
+	rm -f $(BUILD)/morvanex_*.deb
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

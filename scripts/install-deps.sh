@@ -9,12 +9,15 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev  # the response plots (loaded late, in a module of their own)
   libgl-dev
   libgtest-dev libbenchmark-dev
+  nlohmann-json3-dev  # the command line's tests read its JSON (header-only)
   libeigen3-dev  # the circuit engine's linear algebra
   libboost-math-dev  # elliptic functions of the optimum AF PSN (header-only)
   ngspice  # the tests that check the written SPICE netlists
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   time  # GNU time as /usr/bin/time, for scripts/measure-startup.sh
+  dpkg-dev file  # `make package`: dpkg-shlibdeps finds the package's dependencies in its ELF files
+  lintian xdotool  # scripts/check-package.sh: the package's lint, and a right-click on its window
 )
 
 missing=()

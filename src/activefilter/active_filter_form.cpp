@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "activefilter/messages.h"
 #include "activefilter/schematic.h"
 #include "common/palette.h"
 #include "common/ui/entry_box.h"
@@ -61,20 +62,14 @@ const MethodOption kMethodOptions[] = {
 struct EntryBoxSpec {
     EntrySpec spec;
     Box box;
-    const char* empty_text;
-    const char* refused_text;
-    const char* refused_title;
 };
 const EntryBoxSpec kBoxes[] = {
     {{"Text1", {5400, 7800, 855, 270}, kSmall, "Hz", MarkSpec{"Label7", {5640, 8160, 495, 255}, from_bgr(0x00008000)}},
-     Box::Cutoff, "遮断周波数の数値が入力されていません。",
-     "そんな遮断周波数は受け付けないこととしております。", " Don't make me laugh !"},
+     Box::Cutoff},
     {{"Text3", {6840, 7800, 615, 270}, kSmall, "2～8", MarkSpec{"Label8", {6840, 8160, 615, 255}, from_bgr(0x00404000)}, KeyPolicy::DigitsZeroToEight},
-     Box::PoleCount, "フィルターの次数の数値が入力されていません。",
-     "フィルターの次数は２次から８次までと制限しています。悪しからず！", " Don't ask too much !"},
+     Box::PoleCount},
     {{"Text2", {8280, 7800, 615, 270}, kSmall, "nF", MarkSpec{"Label9", {8280, 8160, 615, 255}, from_bgr(0x00008000)}},
-     Box::KeyCapacitance, "コンデンサーの数値が入力されていません。",
-     "そんなコンデンサーは受け付けないこととしております。", " Don't make me laugh !"},
+     Box::KeyCapacitance},
 };
 // clang-format on
 
@@ -147,21 +142,14 @@ void ActiveFilterForm::on_activate() {
 }
 
 void ActiveFilterForm::accept(Box which) {
-    const EntryBoxSpec& spec =
-        *std::find_if(std::begin(kBoxes), std::end(kBoxes),
-                      [which](const EntryBoxSpec& b) { return b.box == which; });
     EntryBox* entry = box(which);
-    switch (activefilter::enter(settings_, which, entry->text().toStdString())) {
-        case activefilter::EntryCheck::Accepted:
-            entry->show_ok_mark();
-            return;
-        case activefilter::EntryCheck::Empty:
-            message_box(text_of(spec.empty_text), QStringLiteral(" Warning"));
-            break;
-        case activefilter::EntryCheck::OutOfRange:
-            message_box(text_of(spec.refused_text), text_of(spec.refused_title));
-            break;
+    const activefilter::EntryCheck check =
+        activefilter::accept_entry(settings_, which, entry->text().toStdString());
+    if (check == activefilter::EntryCheck::Accepted) {
+        entry->show_ok_mark();
+        return;
     }
+    message_box(activefilter::entry_message(which, check));
     entry->setText(text_of(activefilter::default_text(which)));
 }
 

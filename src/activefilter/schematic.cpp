@@ -150,8 +150,11 @@ void print_at(Sheet& sheet, Point at, const std::string& text) {
     sheet.print_at(at.x, at.y, text);
 }
 
-// The op-amp's input node N is 76 right of the block's place.
-void first_order_block(Sheet& sheet, DesignType type, Place at) {
+// The op-amp's input node N is 76 right of the block's place. The next stage's first part
+// begins before this section's output line would end, and its lead is drawn along that line;
+// the line stops at `next_body`, where that part's zigzag or plate begins. (Order 3 places its
+// second stage so close that a full-length line would reach into the resistor's zigzag.)
+void first_order_block(Sheet& sheet, DesignType type, Place at, double next_body) {
     const double n = at.x + 76;
     const double y = at.y;
     double element_bottom;
@@ -166,7 +169,7 @@ void first_order_block(Sheet& sheet, DesignType type, Place at) {
     }
     sheet.line(n, element_bottom, n, y + 86);
     ground(sheet, n, y + 86);
-    op_amp(sheet, n, y);
+    op_amp(sheet, n, y, next_body);
     buffer_feedback(sheet, n, y);
 }
 
@@ -211,10 +214,19 @@ Place block_place(const FilterDesign& d, int k) {
     return at;
 }
 
+// Where the body of stage k's first part begins: the zigzag of its series resistor, or the
+// first plate of its series capacitor (a second-order stage begins 76 left of its place).
+double first_body(const FilterDesign& d, int k) {
+    const double lead =
+        d.type == DesignType::HighpassUnity ? kSeriesCapacitorLead : kSeriesResistorLead;
+    return block_place(d, k).x - 76 + lead;
+}
+
 void draw_blocks(Sheet& sheet, const FilterDesign& d) {
     for (int k = 0; k < d.stage_count; ++k) {
         if (d.stages[k].first_order) {
-            first_order_block(sheet, d.type, block_place(d, k));
+            // A first-order section is never the last stage: it comes first in an odd order.
+            first_order_block(sheet, d.type, block_place(d, k), first_body(d, k + 1));
         } else {
             second_order_block(sheet, d.type, block_place(d, k));
         }

@@ -79,7 +79,7 @@ EntryCheck check_entry(Box box, std::string_view text) {
     return EntryCheck::Accepted;
 }
 
-EntryCheck enter(Settings& settings, Box box, std::string_view text) {
+EntryCheck accept_entry(Settings& settings, Box box, std::string_view text) {
     const EntryCheck check = check_entry(box, text);
     if (check != EntryCheck::Accepted) {
         reset_to_default(settings, box);

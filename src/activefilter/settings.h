@@ -50,7 +50,7 @@ EntryCheck check_entry(Box box, std::string_view text);
 
 // Enter in a box: an accepted text is stored (the order rounded to a whole number, halves to
 // even); a refused one puts the box's default value back into the settings.
-EntryCheck enter(Settings& settings, Box box, std::string_view text);
+EntryCheck accept_entry(Settings& settings, Box box, std::string_view text);
 
 // Whether the stored values can be designed. The entry checks keep them so; this guards the
 // drawing against settings made some other way (a zero cutoff would divide by zero).

@@ -1,5 +1,6 @@
 #include "activefilter/symbols.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace morvanex::activefilter {
@@ -81,12 +82,12 @@ void side_ground(Sheet& sheet, double x, double y) {
     sheet.line(x - 5, y - 3, x - 5, y + 3);
 }
 
-void op_amp(Sheet& sheet, double n, double y) {
+void op_amp(Sheet& sheet, double n, double y, double output_end) {
     path(sheet, {{n + 20, y + 10}, {n + 20, y - 40}, {n + 60, y - 15}, {n + 20, y + 10}});
     // The non-inverting input is the lower one, 10 above the triangle's lower corner.
     sheet.line(n, y, n + 20, y);
     sheet.line(n + 60, y - 15, n + 70, y - 15);
-    sheet.line(n + 70, y, n + 100, y);
+    sheet.line(n + 70, y, std::min(output_end, n + kOpAmpOutputLength), y);
 }
 
 void buffer_feedback(Sheet& sheet, double n, double y) {

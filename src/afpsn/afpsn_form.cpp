@@ -4,16 +4,18 @@
 #include <QRadioButton>
 #include <QStringList>
 
+#include "afpsn/design_handover.h"
 #include "afpsn/graph.h"
+#include "afpsn/messages.h"
+#include "afpsn/network/network_handover.h"
 #include "afpsn/network/response.h"
-#include "afpsn/optimum/optimum_form.h"
-#include "afpsn/rc_table_form.h"
-#include "afpsn/response/response_form.h"
+#include "afpsn/optimum/classic_handover.h"
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/message_service.h"
 #include "common/ui/sheet_view.h"
+#include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 
@@ -24,23 +26,6 @@ namespace {
 // The graph reads best on white: the grid, the blue 90-degree line and the red annotation
 // all keep their contrast.
 const Rgb kGraphBackground = palette::white;
-
-const QString kCentreTitle = QStringLiteral(" Morvanex Ver 3.3");
-
-QString stages_refused_text() {
-    return QStringLiteral("段数の指定が間違っているか、 ENTER キーを押すのを忘れています。");
-}
-QString centre_refused_text() {
-    return QStringLiteral("中心周波数の入力が規定外であるか、 Enter key の押し忘れです。");
-}
-// Our own: a centre text that is no number, or beyond the 16-bit range, cannot be stored.
-QString centre_not_a_number_text() {
-    return QStringLiteral("中心周波数は 100～1000 の数値を入力してください。");
-}
-// Our own: the balancing search failed (no valid setting does this); nothing is drawn.
-QString design_failed_text() {
-    return QStringLiteral("この設定では設計計算が収束しませんでした。");
-}
 
 QString instructions_text() {
     const QStringList paragraphs{
@@ -181,7 +166,7 @@ void AfpsnForm::accept_centre_text() {
         // No number, or none that fits the 16-bit setting: the previous centre stays, and
         // the mark stays off so the box does not look accepted.
         centre_box_->ok_mark()->hide();
-        message_box(centre_not_a_number_text(), kCentreTitle);
+        message_box(afpsn::centre_not_a_number_message());
         return;
     }
     settings_.f_cent = *centre;
@@ -199,10 +184,9 @@ void AfpsnForm::design_and_draw(bool checked) {
         case afpsn::Settings::Refusal::None:
             break;
         case afpsn::Settings::Refusal::Stages:
-            if (checked) message_box(stages_refused_text(), QStringLiteral(" Are you OK ?"));
-            return;  // an activation keeps the graph it has
         case afpsn::Settings::Refusal::Centre:
-            if (checked) message_box(centre_refused_text(), kCentreTitle);
+            // An activation keeps the graph it has.
+            if (checked) message_box(afpsn::run_refusal_message(settings_.check()));
             return;
     }
 
@@ -221,29 +205,35 @@ void AfpsnForm::design_and_draw(bool checked) {
             failed = true;
         }
     });
-    if (failed) message_box(design_failed_text(), kCentreTitle);
+    if (failed) message_box(afpsn::design_failed_message());
 }
 
 void AfpsnForm::open_rc_table() {
     auto& windows = WindowServices::get();
     windows.hide(objectName());
     back_from_table_ = true;
-    if (auto* table = qobject_cast<RcTableForm*>(windows.show(window_names::rc_table))) {
+    if (auto* table = windows.show_as<afpsn::DesignHandover>(window_names::rc_table)) {
         table->show_design(design_);
     }
 }
 
 void AfpsnForm::add_right_click_entries() {
-    graph_->setToolTip(kResponseTooltip + QStringLiteral("; the optimum network for a band"));
+    graph_->setToolTip(window_entries::response_tooltip +
+                       QStringLiteral("; the optimum network for a band"));
     graph_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* entry = new QAction(kResponseEntry, graph_);
+    auto* entry = new QAction(window_entries::response, graph_);
     graph_->addAction(entry);
     connect(entry, &QAction::triggered, this, &AfpsnForm::open_response);
-    auto* optimum = new QAction(kOptimumEntry, graph_);
+    auto* optimum = new QAction(window_entries::optimum, graph_);
     graph_->addAction(optimum);
-    connect(optimum, &QAction::triggered, this, [this] {
-        show_optimum(afpsn::ClassicReference{design_.seido, design_.f_cent});
-    });
+    connect(optimum, &QAction::triggered, this, &AfpsnForm::open_optimum);
+}
+
+void AfpsnForm::open_optimum() {
+    auto& windows = WindowServices::get();
+    if (auto* optimum = windows.show_as<afpsn::ClassicHandover>(window_names::optimum)) {
+        optimum->compare_with_classic({design_.seido, design_.f_cent});
+    }
 }
 
 void AfpsnForm::open_response() {
@@ -251,9 +241,11 @@ void AfpsnForm::open_response() {
     // has no poles past the last design's.
     afpsn::Design shown = design_;
     shown.stage = afpsn::table_stages(design_);
+    auto* response = WindowServices::get().show_as<afpsn::NetworkHandover>(window_names::response);
+    if (!response) return;
     if (shown.stage == 0) {
-        show_response_refusal(QStringLiteral(
-            "The design has no stage: enter a stage count, press Enter and RUN first."));
+        response->show_no_network(
+            "The design has no stage: enter a stage count, press Enter and RUN first.");
         return;
     }
     const QString source =
@@ -261,7 +253,7 @@ void AfpsnForm::open_response() {
             .arg(shown.seido)
             .arg(shown.stage)
             .arg(shown.f_cent);
-    show_response(afpsn::network_from_design(shown), source);
+    response->show_network(afpsn::network_from_design(shown), source.toStdString());
 }
 
 }  // namespace morvanex

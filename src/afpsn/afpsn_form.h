@@ -51,6 +51,7 @@ class AfpsnForm : public ToolForm {
     // window compared with a classic design of this class and centre.
     void add_right_click_entries();
     void open_response();
+    void open_optimum();
 
     afpsn::Settings settings_;
     afpsn::Design design_;

@@ -97,7 +97,7 @@ void draw_curve(Sheet& sheet, const Design& design, const std::string& stage_tex
     sheet.line_to(single(xc + 0.025), single(yc + 2), colours::red);
 
     sheet.set_fore_color(colours::red);
-    print_at(sheet, -0.02, 65, format(design.centre_suppression(), "###.00"));
+    print_at(sheet, -0.02, 65, centre_suppression_text(design));
     print_at(sheet, 0.32, 65, "dB");
 
     sheet.set_fore_color(colours::black);
@@ -105,6 +105,10 @@ void draw_curve(Sheet& sheet, const Design& design, const std::string& stage_tex
     print_at(sheet, -0.9, 10, "stages");
     print_at(sheet, 0, 10, "Center =");
     print_at(sheet, 0.4, 10, plain_text(design.f_cent));
+}
+
+std::string centre_suppression_text(const Design& design) {
+    return format(design.centre_suppression(), "###.00");
 }
 
 }  // namespace morvanex::afpsn

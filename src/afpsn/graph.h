@@ -27,6 +27,9 @@ void draw_axes(Sheet& sheet);
 // the stage and centre texts (`stage_text` as the user entered it).
 void draw_curve(Sheet& sheet, const Design& design, const std::string& stage_text);
 
+// The centre suppression as the graph prints it, before its "dB" ("-70.66").
+std::string centre_suppression_text(const Design& design);
+
 // The graph's y of a phase difference in degrees, unclamped: 90 degrees is at 50.
 double phase_y(double degrees);
 // The same, clamped to the plotted range 20 (90.6 degrees) to 100 (89.0 degrees).

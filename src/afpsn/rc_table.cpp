@@ -100,11 +100,11 @@ void draw_rc_strip(Sheet& sheet, const Design& design, int stages) {
     };
     sheet.print_at(5, 24, "[Hz]");
     for (int k = 0; k < stages; ++k) {
-        print_pole(k, 24, format(design.f_up[k], upper_pole_pattern(k)));
+        print_pole(k, 24, upper_pole_text(design, k));
     }
     sheet.print_at(5, 84, "[Hz]");
     for (int k = 0; k < stages; ++k) {
-        print_pole(k, 84, format(design.f_low[k], lower_pole_pattern(k)));
+        print_pole(k, 84, lower_pole_text(design, k));
     }
 
     sheet.print_at(20, 45, "RU");
@@ -121,8 +121,24 @@ double pole_text_size(const std::string& text, bool last, double full_size) {
 
 void draw_rc_settings(Sheet& sheet, double seido, std::int16_t f_cent) {
     sheet.scale(0, 0, 4680, 8000);
-    sheet.print_at(600, 4800, "Suppression=" + plain_text(seido) + "dB");
-    sheet.print_at(600, 5000, "Center=" + plain_text(f_cent) + "Hz");
+    sheet.print_at(600, 4800, suppression_setting_text(seido));
+    sheet.print_at(600, 5000, centre_setting_text(f_cent));
+}
+
+std::string suppression_setting_text(double seido) {
+    return "Suppression=" + plain_text(seido) + "dB";
+}
+
+std::string centre_setting_text(std::int16_t f_cent) {
+    return "Center=" + plain_text(f_cent) + "Hz";
+}
+
+std::string upper_pole_text(const Design& design, int k) {
+    return format(design.f_up[k], upper_pole_pattern(k));
+}
+
+std::string lower_pole_text(const Design& design, int k) {
+    return format(design.f_low[k], lower_pole_pattern(k));
 }
 
 RcTable rc_table_of(const Design& design) {
@@ -196,6 +212,15 @@ RcEditResult edit_cell(RcTable& table, int row, int col, double value) {
             table.RL_tab[k] = partner;
             return RcEdit{kRowRL, partner, text};
     }
+}
+
+RcEditResult accept_entry(RcTable& table, int row, int col, std::string_view typed) {
+    if (typed.empty()) return RcRefusal::NothingTyped;
+    const std::optional<double> value = parse_number(typed);
+    if (!value) return RcRefusal::NotANumber;
+    // Its own refusal, before the cell is looked at: nothing divides by a zero part.
+    if (*value == 0) return RcRefusal::Zero;
+    return edit_cell(table, row, col, *value);
 }
 
 }  // namespace morvanex::afpsn

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "afpsn/design.h"
@@ -55,6 +56,13 @@ double pole_text_size(const std::string& text, bool last, double full_size);
 
 // Under the scale (0, 0)-(4680, 8000): "Suppression=70dB" and "Center=350Hz".
 void draw_rc_settings(Sheet& sheet, double seido, std::int16_t f_cent);
+std::string suppression_setting_text(double seido);
+std::string centre_setting_text(std::int16_t f_cent);
+
+// The strip's pole frequency texts of stage k + 1 (index k): the lowest poles get more
+// decimals than the higher ones.
+std::string upper_pole_text(const Design& design, int k);
+std::string lower_pole_text(const Design& design, int k);
 
 // Row and column headings, and for stage columns 1..`stages` the design's resistors as plain
 // numbers and capacitors with two decimals (columns 1 and 2) or three. Other cells are empty.
@@ -70,6 +78,9 @@ struct RcEdit {
 
 // Why an edit was refused; the table is left as it was.
 enum class RcRefusal {
+    NothingTyped,     // the box is empty
+    NotANumber,       // the text typed is no number
+    Zero,             // a value of 0
     NotACell,         // not a value cell: a fixed row or column, or outside the grid
     NoStages,         // the table holds no designed stage at all
     NoSuchStage,      // a column beyond the designed stages, or one without a pole frequency
@@ -86,5 +97,7 @@ using RcEditResult = std::variant<RcEdit, RcRefusal>;
 // Stores `value` typed into (`row`, `col`) and computes the partner that keeps the stage's
 // pole frequency, or says why it does not and changes nothing.
 RcEditResult edit_cell(RcTable& table, int row, int col, double value);
+// The text typed for (`row`, `col`) when Input is pressed: read as a number, then edited.
+RcEditResult accept_entry(RcTable& table, int row, int col, std::string_view typed);
 
 }  // namespace morvanex::afpsn

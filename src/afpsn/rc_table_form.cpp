@@ -1,8 +1,8 @@
 #include "afpsn/rc_table_form.h"
 
+#include "afpsn/network/network_handover.h"
 #include "afpsn/network/response.h"
 #include "afpsn/rc_table_messages.h"
-#include "afpsn/response/response_form.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -18,6 +18,7 @@
 #include "common/ui/print_service.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 
@@ -142,31 +143,34 @@ void RcTableForm::add_response_entry() {
     // The grid and the strip (the window's own canvas) both offer it.
     for (QWidget* where : {static_cast<QWidget*>(grid_), static_cast<QWidget*>(this)}) {
         where->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* entry = new QAction(kResponseEntry, where);
+        auto* entry = new QAction(window_entries::response, where);
         where->addAction(entry);
         connect(entry, &QAction::triggered, this, &RcTableForm::open_response);
     }
-    grid_->setToolTip(kResponseTooltip);
+    grid_->setToolTip(window_entries::response_tooltip);
 }
 
 void RcTableForm::open_response() {
+    auto* response = WindowServices::get().show_as<afpsn::NetworkHandover>(window_names::response);
+    if (!response) return;
     switch (afpsn::check_table(table_)) {
         case afpsn::TableRefusal::NoStages:
-            show_response_refusal(QStringLiteral(
+            response->show_no_network(
                 "The table holds no designed stage: design a network in the AF PSN window "
-                "first."));
+                "first.");
             return;
         case afpsn::TableRefusal::MissingValue:
-            show_response_refusal(QStringLiteral(
+            response->show_no_network(
                 "A stage of the table has a resistor or capacitor of zero or no value, so it "
-                "has no pole: no response can be computed."));
+                "has no pole: no response can be computed.");
             return;
         case afpsn::TableRefusal::None:
             break;
     }
-    show_response(
-        afpsn::network_from_table(table_),
-        QStringLiteral("R and C table: %1 stages, with the values as edited").arg(table_.stages));
+    response->show_network(afpsn::network_from_table(table_),
+                           QStringLiteral("R and C table: %1 stages, with the values as edited")
+                               .arg(table_.stages)
+                               .toStdString());
 }
 
 void RcTableForm::on_load() {
@@ -203,22 +207,9 @@ void RcTableForm::cell_clicked(int row, int col) {
 
 void RcTableForm::input_clicked() {
     const QString typed = entry_->text();
-    if (typed.isEmpty()) {
-        show_select_a_cell();
-        return;
-    }
-    const std::optional<double> value = parse_number(typed.toStdString());
-    if (!value) {
-        show_not_a_number();
-        return;
-    }
-    if (*value == 0) {
-        show_zero_refused();
-        return;
-    }
     const int row = grid_->current_row();
     const int col = grid_->current_col();
-    const afpsn::RcEditResult result = afpsn::edit_cell(table_, row, col, *value);
+    const afpsn::RcEditResult result = afpsn::accept_entry(table_, row, col, typed.toStdString());
     const auto* edit = std::get_if<afpsn::RcEdit>(&result);
     if (!edit) {
         show_refusal(std::get<afpsn::RcRefusal>(result), table_.stages);

@@ -2,6 +2,7 @@
 // grid of resistor and capacitor values the user may edit.
 #pragma once
 
+#include "afpsn/design_handover.h"
 #include "afpsn/rc_table.h"
 #include "common/ui/tool_form.h"
 
@@ -12,7 +13,7 @@ namespace morvanex {
 class EntryBox;
 class FlexGrid;
 
-class RcTableForm : public ToolForm {
+class RcTableForm : public ToolForm, public afpsn::DesignHandover {
     Q_OBJECT
   public:
     RcTableForm();
@@ -26,7 +27,7 @@ class RcTableForm : public ToolForm {
     // Draws the schematic strip and fills the grid from an AF PSN design as it stands: its
     // settings as last accepted and the values of its last good design (the AF PSN window's
     // " TO R&&C table" button hands it over right after showing this window).
-    void show_design(const afpsn::Design& design);
+    void show_design(const afpsn::Design& design) override;
 
   private:
     void build_controls();

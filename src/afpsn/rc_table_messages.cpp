@@ -3,6 +3,7 @@
 #include <QString>
 #include <initializer_list>
 
+#include "afpsn/messages.h"
 #include "common/ui/message_service.h"
 
 namespace morvanex::rc_table_messages {
@@ -42,54 +43,8 @@ const QString kExplanationText = joined({
 
 }  // namespace
 
-void show_not_a_number() {
-    message_box(QStringLiteral("数値が正しくありません。数字と小数点１つで入力してください!"),
-                QStringLiteral("  Input Error"));
-}
-
-void show_zero_refused() {
-    message_box(QStringLiteral(" 0 を計算させる気ー？"), QStringLiteral("  Strict Warning"));
-}
-
-void show_select_a_cell() {
-    message_box(QStringLiteral("変更したいセルを選んで値を入力してください!"),
-                QStringLiteral("   No pain, No gain !"));
-}
-
 void show_refusal(afpsn::RcRefusal refusal, int stages) {
-    const QString out_of_range = QStringLiteral("  Out of range");
-    switch (refusal) {
-        case afpsn::RcRefusal::NotACell:
-            show_select_a_cell();
-            return;
-        case afpsn::RcRefusal::NoStages:
-            message_box(
-                QStringLiteral(
-                    "設計された段がありません。段数を入れて RUN してから表を開いてください!"),
-                QStringLiteral("  No design"));
-            return;
-        case afpsn::RcRefusal::NoSuchStage:
-            message_box(
-                QStringLiteral("この列の段は設計にありません。1～%1 の列のセルを選んでください!")
-                    .arg(stages),
-                QStringLiteral("  No such stage"));
-            return;
-        case afpsn::RcRefusal::NotPositive:
-            show_not_a_number();
-            return;
-        case afpsn::RcRefusal::PartnerTooLarge:
-            message_box(
-                QStringLiteral(
-                    "計算される値が大きすぎて表せません。もっと大きい値を入力してください!"),
-                out_of_range);
-            return;
-        case afpsn::RcRefusal::PartnerTooSmall:
-            message_box(
-                QStringLiteral(
-                    "計算される値が小さすぎて表せません。もっと小さい値を入力してください!"),
-                out_of_range);
-            return;
-    }
+    message_box(afpsn::rc_refusal_message(refusal, stages));
 }
 
 void show_how_to_realize() {

@@ -7,9 +7,6 @@ namespace morvanex::rc_table_messages {
 
 void show_explanation();
 void show_how_to_realize();
-void show_select_a_cell();
-void show_not_a_number();
-void show_zero_refused();
 // Why a typed value was not put into the table; `stages` is the number of designed stages.
 void show_refusal(afpsn::RcRefusal refusal, int stages);
 

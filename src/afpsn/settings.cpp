@@ -1,14 +1,12 @@
 #include "afpsn/settings.h"
 
-#include <cmath>
-
 #include "afpsn/design.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {
 
 bool is_designable_stage_count(double stage) {
-    return stage >= kMinStages && stage <= kMaxStages && stage == std::floor(stage);
+    return whole_in(stage, kMinStages, kMaxStages);
 }
 
 bool is_accepted_centre(std::int16_t f_cent) {

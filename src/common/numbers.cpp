@@ -219,6 +219,10 @@ std::optional<double> parse_number(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+bool whole_in(double value, double low, double high) {
+    return value >= low && value <= high && value == std::floor(value);
+}
+
 std::optional<std::int16_t> to_int16_half_even(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     const double rounded = std::nearbyint(value);  // default rounding mode: half to even

@@ -46,6 +46,10 @@ std::string canvas_text(double value);
 // character gives no value.
 std::optional<double> parse_number(std::string_view text);
 
+// Whether `value` is a whole number from `low` to `high`: what a count entered must be (2.5,
+// NaN and infinity are not).
+bool whole_in(double value, double low, double high);
+
 // Rounds to the nearest whole number, halves to the even neighbour, and gives no value
 // when the result does not fit in a 16-bit signed integer (or the value is not finite).
 std::optional<std::int16_t> to_int16_half_even(double value);

@@ -106,13 +106,16 @@ void Sheet::arc(double x, double y, double r, double start, double end) {
     cur_y_ = y;
 }
 
-void Sheet::print(const std::string& text) {
-    add(TextItem{cur_x_, cur_y_, text, fore_, font_size_, bold_, face_, mapping()});
+double Sheet::line_height() const {
     const FixedTextMetrics fallback;
     const TextMetrics& m = metrics_ ? *metrics_ : fallback;
-    const double line_twips = m.line_height_twips(face_, font_size_, bold_);
+    return m.line_height_twips(face_, font_size_, bold_) / height_ * scale_h_;
+}
+
+void Sheet::print(const std::string& text) {
+    add(TextItem{cur_x_, cur_y_, text, fore_, font_size_, bold_, face_, mapping()});
     cur_x_ = left_;
-    cur_y_ += line_twips / height_ * scale_h_;
+    cur_y_ += line_height();
 }
 
 void Sheet::print_at(double x, double y, const std::string& text) {

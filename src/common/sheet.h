@@ -123,6 +123,9 @@ class Sheet {
     void print(const std::string& text);
     // Shorthand for setting the current point and printing.
     void print_at(double x, double y, const std::string& text);
+    // How far printing a line in the font now set moves the current point down, in user units
+    // (negative where y grows upward).
+    double line_height() const;
 
     double current_x() const { return cur_x_; }
     double current_y() const { return cur_y_; }

@@ -7,8 +7,9 @@ namespace morvanex::handycalc {
 
 enum class EntryCheck {
     Accepted,
-    Empty,  // no text, or a text that is no number: the box's "input a value" message
-    Zero    // the value 0 in a box that refuses it
+    Empty,      // no text, or a text that is no number: the box's "input a value" message
+    Zero,       // the value 0 in a box that refuses it
+    OutOfRange  // a value whose figures could not be shown (an underflow or an overflow)
 };
 
 struct EntryReading {

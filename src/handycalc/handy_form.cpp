@@ -10,6 +10,7 @@
 #include "common/ui/twips.h"
 #include "common/ui/window_names.h"
 #include "handycalc/entry_reading.h"
+#include "handycalc/messages.h"
 #include "handycalc/pads.h"
 #include "handycalc/resonance.h"
 
@@ -19,6 +20,8 @@ using handycalc::EntryCheck;
 using handycalc::LevelBox;
 using handycalc::MeasureBox;
 using handycalc::MeasureRefusal;
+using handycalc::PadBox;
+using handycalc::ResonanceBox;
 
 namespace {
 
@@ -34,29 +37,6 @@ constexpr double kLaidOutClientHeight = 9645 - 390;
 const FontSpec kWindowFont{9};
 const FontSpec kUnitFont{9.75};
 const FontSpec kBoxFont{9.75};
-
-struct Message {
-    const char* text;
-    const char* title;
-};
-
-// The refusals every box of a kind shares.
-const Message kGiveMeABreak{"無茶を言わないで、ちょ！", " Give me a break !"};
-const Message kProbeOff{"計測器の電極が外れています。", " Give me a break !"};
-const Message kInputZ{"インピーダンスの値を入れてください。", " Input the value of Z."};
-const Message kNoNumber{"何か数値を入れないと計算できません。", " Input the value in dBu."};
-const Message kIncalculable{"それは計算不能というものです。", " Give me a break !"};
-// Our own: a level beyond what the units can express (its voltage underflows to zero or a
-// figure overflows) has no figure in some unit.
-const Message kLevelOutOfRange{"そんなレベルは計算できません。", " Give me a break !"};
-const Message kRNotEntered{"抵抗値が未入力になってます。", " Input the value of Ｒ."};
-const Message kOpenVoltNotEntered{"無負荷時の電圧未入力です。",
-                                  " Input the value of Open Voltage."};
-const Message kCantBe{"そんな筈はないでしょう！", " It can't be happened !"};
-
-void tell(const Message& m) {
-    message_box(QString::fromUtf8(m.text), QString::fromUtf8(m.title));
-}
 
 QString help_text() {
     const QStringList paragraphs{
@@ -134,72 +114,41 @@ const LabelSpec kHelpLabel{"Label32", "HELP", {1200, 5040, 495, 255}, kWindowFon
 
 const ButtonSpec kBackButton{"Command3", "BACK to TOP", {10320, 8160, 1095, 735}, kWindowFont};
 
-struct PadEntry {
-    EntrySpec spec;
-    Message empty;
-};
-const PadEntry kPadEntries[] = {
-    {{"Text1", {1800, 3360, 735, 375}, kBoxFont}, kInputZ},
-    {{"Text2", {3600, 3360, 735, 375}, kBoxFont},
-     {"何ｄＢか入力しなさいよ！", " Input the value of dB."}},
-    {{"Text14", {7320, 3360, 735, 375}, kBoxFont}, kInputZ},
-    {{"Text15", {8880, 3360, 735, 375}, kBoxFont}, kInputZ},
+const EntrySpec kPadEntries[] = {
+    {"Text1", {1800, 3360, 735, 375}, kBoxFont},
+    {"Text2", {3600, 3360, 735, 375}, kBoxFont},
+    {"Text14", {7320, 3360, 735, 375}, kBoxFont},
+    {"Text15", {8880, 3360, 735, 375}, kBoxFont},
 };
 
-// The measurement boxes and their own messages; the other boxes' presence messages differ
-// with the box in which Enter was pressed.
 struct MeasureEntrySpec {
     EntrySpec spec;
     MeasureBox box;
-    Message own_empty;
-    Message loaded_volt_empty;
 };
 const MeasureEntrySpec kMeasureEntries[] = {
-    {{"Text3", {2040, 6600, 735, 270}, kBoxFont}, MeasureBox::LoadedR,
-     {"付けた抵抗の値を入れるのです。", " Input the value of R."},
-     {"抵抗を負荷したときの電圧が未入力です。", " Input the value of Loaded Voltage."}},
-    {{"Text4", {2040, 7200, 735, 270}, kBoxFont}, MeasureBox::OpenVolt,
-     {"無負荷での入力または出力の電圧を入れるのです。", " Input the value of Voltage."},
-     {"抵抗を負荷すると電圧が下がったでしょ？その電圧忘れてます。",
-      " Input the value of Loaded Voltage."}},
-    {{"Text5", {2040, 7800, 735, 270}, kBoxFont}, MeasureBox::LoadedVolt,
-     {"抵抗を負荷すると電圧が下がったでしょ？その電圧です。",
-      " Input the value of Loaded Voltage."},
-     {}},
-    {{"Text17", {2040, 8400, 735, 270}, kBoxFont}, MeasureBox::Source,
-     {"　空白はいけませんね。　数値を入れて！", " Input the value of your SG output impedance."},
-     {}},
+    {{"Text3", {2040, 6600, 735, 270}, kBoxFont}, MeasureBox::LoadedR},
+    {{"Text4", {2040, 7200, 735, 270}, kBoxFont}, MeasureBox::OpenVolt},
+    {{"Text5", {2040, 7800, 735, 270}, kBoxFont}, MeasureBox::LoadedVolt},
+    {{"Text17", {2040, 8400, 735, 270}, kBoxFont}, MeasureBox::Source},
 };
 
 struct LevelEntry {
     EntrySpec spec;
     LevelBox box;
-    Message empty;
-    Message zero;  // for the boxes that refuse 0
 };
 const LevelEntry kLevelEntries[] = {
-    {{"Text6", {5160, 5160, 975, 375}, kBoxFont}, LevelBox::MvPp,
-     {"オシロで上から下までの電圧を読むのです", " Input the value of mV p-p."}, kProbeOff},
-    {{"Text7", {5160, 5760, 975, 375}, kBoxFont}, LevelBox::MvRms,
-     {"交流電圧計で電圧を読むのです", " Input the value of mV rms."}, kProbeOff},
-    {{"Text16", {5160, 6360, 975, 375}, kBoxFont, {}, {}, KeyPolicy::SignedNumber},
-     LevelBox::Dbv, kNoNumber, {}},
-    {{"Text8", {5160, 6960, 975, 375}, kBoxFont}, LevelBox::Dbu, kNoNumber, kGiveMeABreak},
-    {{"Text9", {5160, 7560, 975, 375}, kBoxFont, {}, {}, KeyPolicy::SignedNumber},
-     LevelBox::Dbm, kNoNumber, {}},
-    {{"Text10", {5160, 8160, 975, 375}, kBoxFont}, LevelBox::Power, kNoNumber, kGiveMeABreak},
+    {{"Text6", {5160, 5160, 975, 375}, kBoxFont}, LevelBox::MvPp},
+    {{"Text7", {5160, 5760, 975, 375}, kBoxFont}, LevelBox::MvRms},
+    {{"Text16", {5160, 6360, 975, 375}, kBoxFont, {}, {}, KeyPolicy::SignedNumber}, LevelBox::Dbv},
+    {{"Text8", {5160, 6960, 975, 375}, kBoxFont}, LevelBox::Dbu},
+    {{"Text9", {5160, 7560, 975, 375}, kBoxFont, {}, {}, KeyPolicy::SignedNumber}, LevelBox::Dbm},
+    {{"Text10", {5160, 8160, 975, 375}, kBoxFont}, LevelBox::Power},
 };
 
-struct ResonanceEntry {
-    const char* name;
-    TwipsRect rect;
-    Message empty;
-};
-const ResonanceEntry kResonanceEntries[] = {
-    {"Text11", {9600, 5280, 855, 375},
-     {"共振周波数をいれんか。", " Input the resonance frequency."}},
-    {"Text12", {9480, 6000, 975, 375}, {"インダクタンスをいれるんよ。", " Input the inductor value."}},
-    {"Text13", {9600, 6720, 855, 375}, {"キャパシタンスをいれるんよ。", " Input the C value."}},
+const EntrySpec kResonanceEntries[] = {
+    {"Text11", {9600, 5280, 855, 375}, kBoxFont},
+    {"Text12", {9480, 6000, 975, 375}, kBoxFont},
+    {"Text13", {9600, 6720, 855, 375}, kBoxFont},
 };
 // clang-format on
 
@@ -228,7 +177,7 @@ void HandyForm::build_controls() {
     add_labels(kLabels);
     for (const MessageLabel& l : kMessageLabels) {
         const Message message = l.message;
-        connect(add_label(l.spec), &ClickLabel::clicked, this, [message] { tell(message); });
+        connect(add_label(l.spec), &ClickLabel::clicked, this, [message] { message_box(message); });
     }
     for (const LabelSpec& spec : {kZCaption, kAttCaption}) {
         add_label(spec)->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -238,7 +187,7 @@ void HandyForm::build_controls() {
 
     for (int i = 0; i < 4; ++i) {
         const PadBox which = static_cast<PadBox>(i);
-        add_entry(kPadEntries[i].spec, [this, which] { accept_pad(which); });
+        add_entry(kPadEntries[i], [this, which] { accept_pad(which); });
     }
     for (const MeasureEntrySpec& e : kMeasureEntries) {
         const MeasureBox which = e.box;
@@ -250,8 +199,7 @@ void HandyForm::build_controls() {
     }
     for (int i = 0; i < 3; ++i) {
         const ResonanceBox which = static_cast<ResonanceBox>(i);
-        add_entry({kResonanceEntries[i].name, kResonanceEntries[i].rect, kBoxFont},
-                  [this, which] { accept_resonance(which); });
+        add_entry(kResonanceEntries[i], [this, which] { accept_resonance(which); });
     }
     add_navigation_button(kBackButton, window_names::menu);
 
@@ -280,7 +228,8 @@ void HandyForm::on_activate() {
 void HandyForm::draw_sheet() {
     const bool source_given = !box(QStringLiteral("Text17"))->text().isEmpty();
     c_pf_ = handycalc::draw_sheet(sheet(), inputs_, source_given);
-    box(QStringLiteral("Text13"))->setText(QString::fromStdString(format(c_pf_, "###.0")));
+    box(QStringLiteral("Text13"))
+        ->setText(QString::fromStdString(handycalc::capacitance_box_text(c_pf_)));
 }
 
 void HandyForm::calc_levels() {
@@ -299,36 +248,13 @@ void HandyForm::show_levels(const handycalc::LevelTexts& texts, LevelBox typed) 
         box(level_entry(which).spec.name)->setText(QString::fromStdString(*text));
     }
     findChild<QLabel*>(QStringLiteral("Label18"))
-        ->setText(levels_.micro_watts ? QStringLiteral("uW/50") : QStringLiteral("mW/50"));
+        ->setText(QString::fromStdString(handycalc::power_unit_text(levels_)));
 }
 
 void HandyForm::accept_pad(PadBox which) {
-    const PadEntry& entry = kPadEntries[static_cast<int>(which)];
-    const auto reading = handycalc::read_entry(box(entry.spec.name)->text().toStdString(), true);
-    if (reading.check == EntryCheck::Empty) return tell(entry.empty);
-    if (reading.check == EntryCheck::Zero) return tell(kGiveMeABreak);
-
-    handycalc::SheetInputs next = inputs_;
-    switch (which) {
-        case PadBox::Z:
-            next.z_att = reading.value;
-            break;
-        case PadBox::Att:
-            next.att_db = reading.value;
-            break;
-        case PadBox::Conv1:
-            next.z_conv1 = reading.value;
-            break;
-        case PadBox::Conv2:
-            next.z_conv2 = reading.value;
-            break;
-    }
-    // A value whose pad has no printable figures is refused like 0.
-    if (!handycalc::attenuator_printable(next.z_att, next.att_db) ||
-        !handycalc::converter_printable(next.z_conv1, next.z_conv2)) {
-        return tell(kGiveMeABreak);
-    }
-    inputs_ = next;
+    const std::string text = box(kPadEntries[static_cast<int>(which)].name)->text().toStdString();
+    const EntryCheck check = handycalc::accept_entry(inputs_, which, text);
+    if (check != EntryCheck::Accepted) return message_box(handycalc::pad_message(which, check));
     draw_sheet();
 }
 
@@ -339,70 +265,31 @@ void HandyForm::accept_measure(MeasureBox which) {
         box(QStringLiteral("Text5"))->text().toStdString(),
         box(QStringLiteral("Text17"))->text().toStdString(),
     };
-    const auto entry = handycalc::check_measure_entry(which, texts, inputs_.measurement);
-    const MeasureEntrySpec& spec = kMeasureEntries[static_cast<int>(which)];
-    switch (entry.refusal) {
-        case MeasureRefusal::None:
-            inputs_.measurement = entry.accepted;
-            return draw_sheet();
-        case MeasureRefusal::OwnEmpty:
-            return tell(spec.own_empty);
-        case MeasureRefusal::LoadedREmpty:
-            return tell(kRNotEntered);
-        case MeasureRefusal::OpenVoltEmpty:
-            return tell(kOpenVoltNotEntered);
-        case MeasureRefusal::LoadedVoltEmpty:
-            return tell(spec.loaded_volt_empty);
-        case MeasureRefusal::NotBelow:
-            return tell(kCantBe);
-        case MeasureRefusal::Zero:
-            return tell(which == MeasureBox::Source
-                            ? Message{"そんなＳＧこの世にあるもんか　！", " Give me a break !"}
-                            : kProbeOff);
-        case MeasureRefusal::OutOfRange:
-            return tell(kGiveMeABreak);
+    const auto entry = handycalc::accept_entry(which, texts, inputs_.measurement);
+    if (entry.refusal != MeasureRefusal::None) {
+        return message_box(handycalc::measure_message(which, entry.refusal));
     }
+    inputs_.measurement = entry.accepted;
+    draw_sheet();
 }
 
 void HandyForm::accept_level(LevelBox which) {
-    const LevelEntry& entry = level_entry(which);
-    const auto reading = handycalc::read_entry(box(entry.spec.name)->text().toStdString(),
-                                               handycalc::level_zero_refused(which));
-    if (reading.check == EntryCheck::Empty) return tell(entry.empty);
-    if (reading.check == EntryCheck::Zero) return tell(entry.zero);
-    const auto levels = handycalc::levels_from_entry(which, reading.value, levels_.micro_watts);
-    if (!levels) return tell(kLevelOutOfRange);
-    levels_ = *levels;
+    const std::string text = box(level_entry(which).spec.name)->text().toStdString();
+    const EntryCheck check = handycalc::accept_entry(levels_, which, text);
+    if (check != EntryCheck::Accepted) return message_box(handycalc::level_message(which, check));
     show_levels(handycalc::level_texts(levels_), which);
 }
 
 void HandyForm::accept_resonance(ResonanceBox which) {
-    const ResonanceEntry& entry = kResonanceEntries[static_cast<int>(which)];
-    const auto reading = handycalc::read_entry(box(entry.name)->text().toStdString(), true);
-    if (reading.check == EntryCheck::Empty) return tell(entry.empty);
-    if (reading.check == EntryCheck::Zero) return tell(kIncalculable);
-
-    double f_mhz = inputs_.f_mhz;
-    double l_nh = inputs_.l_nh;
-    switch (which) {
-        case ResonanceBox::Frequency:
-            f_mhz = reading.value;
-            break;
-        case ResonanceBox::Inductance:
-            l_nh = reading.value;
-            break;
-        case ResonanceBox::Capacitance:
-            // The inductance is the value held: a capacitance is turned into one.
-            l_nh = handycalc::inductance_nh(f_mhz, reading.value);
-            break;
+    const std::string text =
+        box(kResonanceEntries[static_cast<int>(which)].name)->text().toStdString();
+    const EntryCheck check = handycalc::accept_entry(inputs_, which, text);
+    if (check != EntryCheck::Accepted) {
+        return message_box(handycalc::resonance_message(which, check));
     }
-    // Values whose capacitance or "Z=" figure would underflow or overflow cannot be shown.
-    if (!handycalc::resonance_printable(f_mhz, l_nh)) return tell(kIncalculable);
-    inputs_.f_mhz = f_mhz;
-    inputs_.l_nh = l_nh;
     if (which == ResonanceBox::Capacitance) {
-        c_pf_ = reading.value;
-        box(QStringLiteral("Text12"))->setText(QString::fromStdString(format(l_nh, "###")));
+        box(QStringLiteral("Text12"))
+            ->setText(QString::fromStdString(handycalc::inductance_box_text(inputs_.l_nh)));
     }
     draw_sheet();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/ui/tool_form.h"
+#include "handycalc/entries.h"
 #include "handycalc/handy_sheet.h"
 #include "handycalc/levels.h"
 #include "handycalc/measurement.h"
@@ -32,16 +33,13 @@ class HandyForm : public ToolForm {
     void calc_levels();
 
   private:
-    enum class PadBox { Z, Att, Conv1, Conv2 };
-    enum class ResonanceBox { Frequency, Inductance, Capacitance };
-
     void build_controls();
     EntryBox* box(const QString& name) const;
 
-    void accept_pad(PadBox which);
+    void accept_pad(handycalc::PadBox which);
     void accept_measure(handycalc::MeasureBox which);
     void accept_level(handycalc::LevelBox which);
-    void accept_resonance(ResonanceBox which);
+    void accept_resonance(handycalc::ResonanceBox which);
     // Writes every level box but the one typed into, and the power's unit label.
     void show_levels(const handycalc::LevelTexts& texts, handycalc::LevelBox typed);
 

@@ -1,5 +1,7 @@
 #include "handycalc/handy_sheet.h"
 
+#include <string>
+
 #include "common/numbers.h"
 #include "handycalc/pads.h"
 #include "handycalc/resonance.h"
@@ -12,6 +14,20 @@ constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kMagenta{255, 0, 255};
 constexpr double kWindowFontPoints = 9;
 constexpr double kImpedanceFontPoints = 10;
+
+// The input impedance stands over the series resistor from x 100 to the amplifier triangle's
+// side at x 154, about 1000 twips. At 10 pt a digit takes about 123 twips: a figure below
+// 10 kOhm ("9999.0 Ω", some 910 twips) keeps a clear gap there, but "Unrealistic" (990)
+// touches the triangle and a longer figure runs into it. They print smaller: "Unrealistic"
+// and figures below 100 kOhm at 9 pt, longer ones at 7.5 pt (the smallest that still reads
+// easily; figures below 1 MOhm then end some 100 twips before the triangle).
+constexpr double kTighterImpedanceFontPoints = 9;
+constexpr double kSmallestImpedanceFontPoints = 7.5;
+
+double input_impedance_size(const std::string& figure) {
+    if (figure.size() <= 6) return kImpedanceFontPoints;
+    return figure.size() == 7 ? kTighterImpedanceFontPoints : kSmallestImpedanceFontPoints;
+}
 
 // A shunt resistor hanging from (x, y) with its ground mark at the bottom.
 void shunt_resistor(Sheet& s, double x, double y) {
@@ -125,12 +141,13 @@ void print_impedances(Sheet& s, const Measurement& m, bool source_given) {
     s.set_fore_color(kBlue);
     s.print_at(200, 270, ohms_text(m.z_out()));
     s.set_fore_color(kMagenta);
-    const double z_in = m.z_in();
-    if (!input_impedance_realistic(z_in)) {
-        s.print_at(100, 270, "Unrealistic");
-    } else if (source_given) {
-        s.print_at(100, 270, ohms_text(z_in));
+    const std::string z_in = input_impedance_text(m, source_given);
+    if (!input_impedance_realistic(m.z_in())) {
+        s.set_font_size(kTighterImpedanceFontPoints);
+    } else if (!z_in.empty()) {
+        s.set_font_size(input_impedance_size(format(m.z_in(), "###.0")));
     }
+    if (!z_in.empty()) s.print_at(100, 270, z_in);
     s.set_fore_color(colours::black);
     s.set_font_size(kWindowFontPoints);
 }
@@ -143,15 +160,25 @@ void print_converter(Sheet& s, double z_conv1, double z_conv2) {
     s.print_at(445, 120, ohms_text(v->r_conv3));
 }
 
-void print_lc_figure(Sheet& s, double l_nh, double c_pf) {
+void print_characteristic_impedance(Sheet& s, double l_nh, double c_pf) {
     s.print_at(510, 370, "Z=");
-    s.print_at(530, 370, format(lc_figure(l_nh, c_pf), "##0.###") + "KΩ");
+    s.print_at(530, 370, characteristic_impedance_text(l_nh, c_pf));
 }
 
 }  // namespace
 
 std::string ohms_text(double ohms) {
     return format(ohms, "###.0") + " Ω";
+}
+
+std::string input_impedance_text(const Measurement& m, bool source_given) {
+    const double z_in = m.z_in();
+    if (!input_impedance_realistic(z_in)) return "Unrealistic";
+    return source_given ? ohms_text(z_in) : std::string();
+}
+
+std::string characteristic_impedance_text(double l_nh, double c_pf) {
+    return format(characteristic_kohms(l_nh, c_pf), "##0.###") + "KΩ";
 }
 
 double draw_sheet(Sheet& sheet, const SheetInputs& in, bool source_given) {
@@ -171,7 +198,7 @@ double draw_sheet(Sheet& sheet, const SheetInputs& in, bool source_given) {
     print_impedances(sheet, in.measurement, source_given);
     const double c_pf = capacitance_pf(in.f_mhz, in.l_nh);
     print_converter(sheet, in.z_conv1, in.z_conv2);
-    print_lc_figure(sheet, in.l_nh, c_pf);
+    print_characteristic_impedance(sheet, in.l_nh, c_pf);
     return c_pf;
 }
 

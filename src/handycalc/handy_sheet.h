@@ -3,6 +3,8 @@
 // values computed from the calculator's stored inputs.
 #pragma once
 
+#include <string>
+
 #include "common/sheet.h"
 #include "handycalc/measurement.h"
 
@@ -26,5 +28,10 @@ double draw_sheet(Sheet& sheet, const SheetInputs& in, bool source_given);
 
 // Texts of values: "###.0" with a blank and the ohm sign.
 std::string ohms_text(double ohms);
+// The input impedance as the sheet prints it: "Unrealistic" when it is none, nothing while
+// the signal source's box is empty.
+std::string input_impedance_text(const Measurement& m, bool source_given);
+// The figure after "Z=", sqrt(L/C) in kilohms: "0.125KΩ".
+std::string characteristic_impedance_text(double l_nh, double c_pf);
 
 }  // namespace morvanex::handycalc

@@ -84,6 +84,10 @@ Levels levels_from_mv_pp(double mv_pp) {
     return l;
 }
 
+std::string power_unit_text(const Levels& levels) {
+    return levels.micro_watts ? "uW/50" : "mW/50";
+}
+
 LevelTexts level_texts(const Levels& l, const char* dbm_pattern) {
     return {format(l.mv_pp, "###.0"), format(l.mv_rms, "###.0"),  format(l.dbv, "###.0"),
             format(l.dbu, "###.0"),   format(l.dbm, dbm_pattern), format(l.p_50, "###.0")};

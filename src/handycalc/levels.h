@@ -32,6 +32,9 @@ std::optional<Levels> levels_from_entry(LevelBox box, double value, bool micro_w
 // Every unit from the stored peak-to-peak voltage (the window's activation).
 Levels levels_from_mv_pp(double mv_pp);
 
+// The power box's unit label: "mW/50", or "uW/50" below a milliwatt.
+std::string power_unit_text(const Levels& levels);
+
 struct LevelTexts {
     std::string mv_pp, mv_rms, dbv, dbu, dbm, p_50;
 };

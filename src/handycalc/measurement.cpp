@@ -72,8 +72,7 @@ MeasureRefusal first_blank(MeasureBox box, const MeasureTexts& t) {
 
 }  // namespace
 
-MeasureEntry check_measure_entry(MeasureBox box, const MeasureTexts& texts,
-                                 const Measurement& stored) {
+MeasureEntry accept_entry(MeasureBox box, const MeasureTexts& texts, const Measurement& stored) {
     MeasureEntry entry{MeasureRefusal::None, stored};
     if (const MeasureRefusal blank = first_blank(box, texts); blank != MeasureRefusal::None) {
         entry.refusal = blank;

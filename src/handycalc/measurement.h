@@ -48,7 +48,6 @@ struct MeasureEntry {
     Measurement accepted;  // the stored readings with the box's new value
 };
 
-MeasureEntry check_measure_entry(MeasureBox box, const MeasureTexts& texts,
-                                 const Measurement& stored);
+MeasureEntry accept_entry(MeasureBox box, const MeasureTexts& texts, const Measurement& stored);
 
 }  // namespace morvanex::handycalc

@@ -16,13 +16,14 @@ double inductance_nh(double f_mhz, double c_pf) {
     return 1e9 / (c_pf * (omega * omega));
 }
 
-double lc_figure(double l_nh, double c_pf) {
-    return std::sqrt(l_nh / c_pf);
+double characteristic_kohms(double l_nh, double c_pf) {
+    // One nH over one pF is 1000 ohms squared, and a kilohm squared is 1e6 of them.
+    return std::sqrt(l_nh / c_pf / 1000);
 }
 
 bool resonance_printable(double f_mhz, double l_nh) {
     const double c = capacitance_pf(f_mhz, l_nh);
-    const double z = lc_figure(l_nh, c);
+    const double z = characteristic_kohms(l_nh, c);
     auto usable = [](double v) { return std::isfinite(v) && v > 0; };
     return usable(f_mhz) && usable(l_nh) && usable(c) && usable(z);
 }

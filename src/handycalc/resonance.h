@@ -6,9 +6,9 @@ namespace morvanex::handycalc {
 
 double capacitance_pf(double f_mhz, double l_nh);
 double inductance_nh(double f_mhz, double c_pf);
-// The figure printed after "Z=" (followed by "KΩ"): the square root of the inductance in nH
-// over the capacitance in pF.
-double lc_figure(double l_nh, double c_pf);
+// The figure printed after "Z=" (followed by "KΩ"): sqrt(L / C) in kilohms, the reactance
+// of either part at the pair's resonance (omega L = 1 / (omega C)).
+double characteristic_kohms(double l_nh, double c_pf);
 
 // Whether a frequency and an inductance give a capacitance and a "Z=" figure that can be
 // shown: positive and finite, with nothing lost to underflow or overflow.

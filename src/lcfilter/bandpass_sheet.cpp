@@ -2,6 +2,7 @@
 // positions, series resonators (a coil and a capacitor in the main wire) at even ones. Orders
 // 3 and 5 fit on one row; 7 and 9 go on in a second row that begins with the S6 coil.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,17 @@ void draw_part(Sheet& sheet, const Part& p, double y, int poles, bool tap_on) {
     }
 }
 
+// The numbers of the input end's capacitor (or of its divider) stand between that capacitor's
+// wire and the first coil, whose loops and ground bars leave room for this many characters
+// at the sheet's 9.75 pt (a digit about 120 twips, the point 60); a longer number prints
+// smaller in its place. Order 9 has the least room: its divider numbers also stand 70 units
+// further left than the unsplit capacitor's, just clear of the wire, so that seven
+// characters fit at 7.5 pt.
+constexpr std::size_t kFirstCoilRoom = 6;
+constexpr std::size_t kOrder3DividerRoom = 5;  // nearer the coil than the unsplit capacitor's
+constexpr std::size_t kOrder9Room = 5;
+constexpr double kOrder9DividerNumberX = 1230;
+
 // Where one order's texts go, by position (element k - 1 for position k). A series
 // resonator's "capacitor" and "coil" are its own; a parallel resonator's likewise.
 struct BandpassTexts {
@@ -131,9 +143,9 @@ BandpassTexts texts_of(int poles) {
     auto& l = t.coil;
     switch (poles) {
         case 3:
-            c[0] = apart(2100, 4800, 2300, 5000);
-            t.input_upper = apart(2200, 4100, 2400, 4300);
-            t.input_lower = apart(2200, 5000, 2400, 5200);
+            c[0] = with_room(apart(2100, 4800, 2300, 5000), kFirstCoilRoom);
+            t.input_upper = with_room(apart(2200, 4100, 2400, 4300), kOrder3DividerRoom);
+            t.input_lower = with_room(apart(2200, 5000, 2400, 5200), kOrder3DividerRoom);
             l[0] = together(3200, 4800);
             l[1] = together(3100, 3600);
             c[1] = together(4300, 3600);
@@ -153,9 +165,9 @@ BandpassTexts texts_of(int poles) {
             t.type = {4100, 6600};
             return t;
         case 5:
-            c[0] = next_line(1100, 4800, 1300);
-            t.input_upper = apart(1100, 4450, 1300, 4650);
-            t.input_lower = apart(1100, 5150, 1300, 5350);
+            c[0] = with_room(next_line(1100, 4800, 1300), kFirstCoilRoom);
+            t.input_upper = with_room(apart(1100, 4450, 1300, 4650), kFirstCoilRoom);
+            t.input_lower = with_room(apart(1100, 5150, 1300, 5350), kFirstCoilRoom);
             l[0] = together(2200, 4800);
             l[1] = together(2100, 3600);
             c[1] = together(3300, 3600);
@@ -184,9 +196,11 @@ BandpassTexts texts_of(int poles) {
     // Orders 7 and 9 share their first row's left end and their title lines.
     const bool nine = poles == 9;
     const double p1 = nine ? 1300 : 1100;
-    c[0] = apart(p1, 3800, p1 + 200, 4000);
-    t.input_upper = apart(p1, 3450, p1 + 200, 3650);
-    t.input_lower = apart(p1, 4150, p1 + 200, 4350);
+    const std::size_t room = nine ? kOrder9Room : kFirstCoilRoom;
+    const double divider_x = nine ? kOrder9DividerNumberX : p1;
+    c[0] = with_room(apart(p1, 3800, p1 + 200, 4000), room);
+    t.input_upper = with_room(apart(divider_x, 3450, p1 + 200, 3650), room);
+    t.input_lower = with_room(apart(divider_x, 4150, p1 + 200, 4350), room);
     l[0] = together(2200, 3800);
     l[1] = together(2100, 2600);
     c[1] = together(3200, 2600);

@@ -5,6 +5,7 @@
 #include "common/ui/entry_box.h"
 #include "common/ui/message_service.h"
 #include "common/ui/window_names.h"
+#include "lcfilter/messages.h"
 #include "lcfilter/prototypes.h"
 #include "lcfilter/sheets.h"
 
@@ -91,10 +92,6 @@ const Box kBoxes[] = {
 };
 // clang-format on
 
-void refuse(const char* text, const char* title) {
-    message_box(QString::fromUtf8(text), QString::fromUtf8(title));
-}
-
 }  // namespace
 
 LcFilterForm::LcFilterForm()
@@ -170,23 +167,15 @@ void LcFilterForm::choose_type(FilterType type) {
 
 void LcFilterForm::accept(Entry which) {
     EntryBox* entry = box(which);
-    switch (lcfilter::accept_entry(settings_, which, entry->text().toStdString())) {
-        case lcfilter::EntryResult::Stored:
-            entry->show_ok_mark();
-            return;
-        case lcfilter::EntryResult::Empty:
-            refuse("数値が入力されていません。", " 空白注意");
-            return;
-        case lcfilter::EntryResult::CenterNotForThisType:
-            refuse("この場合入れる場所がもう少し下のようですが、、、？？？", "    First Love!");
-            entry->clear();
-            return;
-        case lcfilter::EntryResult::ChangeNotForThisType:
-            refuse("ローパス、ハイパスの場合、このサービスは受けられません。アシカラズ！",
-                   "　なんでやー？");
-            entry->clear();
-            return;
+    const lcfilter::EntryResult result =
+        lcfilter::accept_entry(settings_, which, entry->text().toStdString());
+    if (result == lcfilter::EntryResult::Stored) {
+        entry->show_ok_mark();
+        return;
     }
+    message_box(lcfilter::entry_message(result));
+    // A value the type does not take is emptied from its box.
+    if (result != lcfilter::EntryResult::Empty) entry->clear();
 }
 
 void LcFilterForm::clicked(Entry which) {
@@ -194,35 +183,16 @@ void LcFilterForm::clicked(Entry which) {
 }
 
 void LcFilterForm::run() {
-    switch (lcfilter::check(settings_)) {
-        case lcfilter::Refusal::None:
-            break;
-        case lcfilter::Refusal::NoCenterFrequency:
-            refuse("　ＢＰＦを設計するには中心周波数が必要です。または Enter key の押し忘れです。",
-                   " Be serious ! ");
-            return;
-        case lcfilter::Refusal::NoBand:
-            refuse(
-                "遮断周波数か通過帯域巾 (cutoff or bandwidth) "
-                "が抜けています。またはエンターキーの押し忘れ。",
-                " 操作注意　！");
-            return;
-        case lcfilter::Refusal::BandNotBelowCenter:
-            refuse("ちょっと数値に無理があるようですが、、そんなフィルター作れません。",
-                   " 乞う再考");
-            box(Entry::Band)->clear();
-            return;
-        case lcfilter::Refusal::NoImpedance:
-            refuse("回路インピーダンスを入れてちょ！または Enter key の押し忘れなのよって！",
-                   "　最後のお願い");
-            return;
-        case lcfilter::Refusal::BadImpedanceChange:
-            refuse("In/Out impedance change の値が不正です。その値ではインピーダンス変換不能です。",
-                   " 警告");
+    const lcfilter::Refusal refusal = lcfilter::check(settings_);
+    if (refusal != lcfilter::Refusal::None) {
+        message_box(lcfilter::run_refusal_message(refusal));
+        if (refusal == lcfilter::Refusal::BandNotBelowCenter) box(Entry::Band)->clear();
+        if (refusal == lcfilter::Refusal::BadImpedanceChange) {
             box(Entry::ImpedanceChange)->clear();
             box(Entry::ImpedanceChange)->ok_mark()->hide();
             settings_.z_change = 0;
-            return;
+        }
+        return;
     }
     busy([this] { lcfilter::draw_design(sheet(), settings_); });
 }

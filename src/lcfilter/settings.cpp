@@ -12,7 +12,7 @@ namespace {
 // The boxes let through only digits and points, so a minus sign can only arrive by pasting;
 // a negative frequency or impedance has no meaning here and is refused like any other text
 // that is not a number.
-std::optional<double> read_entry(std::string_view text) {
+std::optional<double> entered_number(std::string_view text) {
     const auto value = parse_number(text);
     if (!value || std::signbit(*value)) return std::nullopt;
     return value;
@@ -39,7 +39,7 @@ void choose_filter_type(Settings& s, FilterType type) {
 }
 
 EntryResult accept_entry(Settings& s, Entry box, std::string_view text) {
-    const auto value = read_entry(text);
+    const auto value = entered_number(text);
     if (!value) return EntryResult::Empty;
     switch (box) {
         case Entry::CenterFrequency:

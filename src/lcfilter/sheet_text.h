@@ -2,6 +2,8 @@
 // and unit together or apart where the drawing leaves little room.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 #include "common/sheet.h"
@@ -24,6 +26,10 @@ struct Place {
     Spot number;
     Unit unit_place = Unit::Together;
     Spot unit;
+    // How many characters the number has room for at the sheet's size before it reaches the
+    // drawing beside it. One character more prints at 8 pt, a longer number at 7.5 pt (with
+    // its unit, when together); an apart or next-line unit keeps its place and size.
+    std::size_t room = std::numeric_limits<std::size_t>::max();
 };
 
 constexpr Place together(double x, double y) {
@@ -34,6 +40,11 @@ constexpr Place apart(double x, double y, double unit_x, double unit_y) {
 }
 constexpr Place next_line(double x, double y, double unit_x) {
     return {{x, y}, Place::Unit::NextLine, {unit_x, 0}};
+}
+// The same place with room for `characters` at the sheet's size.
+constexpr Place with_room(Place place, std::size_t characters) {
+    place.room = characters;
+    return place;
 }
 
 // Sets the sheet's scale and font and clears it.

@@ -51,11 +51,11 @@ extern "C" Q_DECL_EXPORT int morvanex_print_image(QWidget* window, const QImage*
     return static_cast<int>(print_image(window, *image));
 }
 
-extern "C" Q_DECL_EXPORT bool morvanex_write_svg(const QString* path, QSize size,
+extern "C" Q_DECL_EXPORT bool morvanex_write_svg(QIODevice* device, QSize size,
                                                  void (*paint)(QPainter* painter, void* context),
                                                  void* context) {
     QSvgGenerator svg;
-    svg.setFileName(*path);
+    svg.setOutputDevice(device);
     svg.setResolution(96);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));

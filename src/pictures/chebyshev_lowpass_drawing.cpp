@@ -1,14 +1,16 @@
 // The sample active lowpass: Chebyshev 0.25 dB, 6 poles, cutoff 3400 Hz, designed by the
 // active filter tool itself as a unity-gain Sallen-Key chain with its default 22 nF key
-// capacitance. The graph plots the gain worked out from the designed parts, so the picture
-// always agrees with what the tool would design.
+// capacitance. The graph plots the gain the circuit engine finds for the designed parts, so
+// the picture always agrees with what the tool would design.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "activefilter/design.h"
-#include "activefilter/response.h"
+#include "activefilter/netlist.h"
 #include "activefilter/schematic.h"
+#include "common/circuit/filter_circuit.h"
 #include "common/drawing/schematic_symbols.h"
 #include "pictures/drawings.h"
 
@@ -117,7 +119,9 @@ void curve(Sheet& sheet) {
 }  // namespace
 
 double chebyshev_lowpass_gain_db(double f_hz) {
-    return activefilter::response_db(example_design(), f_hz);
+    static const circuit::DrivenCircuit circuit =
+        circuit::driven(activefilter::sallen_key_circuit(example_design()));
+    return circuit::gain_db(circuit, f_hz).value_or(-std::numeric_limits<double>::infinity());
 }
 
 void draw_chebyshev_lowpass_response(Sheet& sheet) {

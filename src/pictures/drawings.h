@@ -34,7 +34,7 @@ void draw_rc_lowpass_schematic(Sheet& sheet);
 void draw_chebyshev_lowpass_response(Sheet& sheet);
 void draw_chebyshev_lowpass_schematic(Sheet& sheet);
 constexpr double kChebyshevLowpassSchematicPoints = 7;
-// The gain the graph plots, worked out from the designed parts.
+// The gain the graph plots: the circuit engine's for the designed parts.
 double chebyshev_lowpass_gain_db(double f_hz);
 
 }  // namespace morvanex::pictures

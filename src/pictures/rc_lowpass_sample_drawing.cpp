@@ -1,17 +1,18 @@
 // The sample data of the RC filter designer: the response in dB of its three lowpass ladders
-// designed for 1000 Hz with a 100 nF key capacitor, from 10 Hz to 100 kHz, computed from the
-// ladders' component values with the loading of every section by the next one; and, as an
-// inset, the three ladders with those values.
+// designed for 1000 Hz with a 100 nF key capacitor, from 10 Hz to 100 kHz, solved by the
+// circuit engine on the ladders as built (so every section is loaded by the next one), driven
+// from an ideal source and left open; and, as an inset, the three ladders with those values.
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <complex>
 #include <string>
 
+#include "common/circuit/filter_circuit.h"
 #include "common/drawing/schematic_symbols.h"
 #include "common/numbers.h"
 #include "pictures/drawings.h"
 #include "rcfilter/design.h"
-#include "rcfilter/ladder_response.h"
+#include "rcfilter/netlist.h"
 
 namespace morvanex::pictures {
 
@@ -80,10 +81,11 @@ void grid(Sheet& sheet) {
 
 // A curve with one point per pixel across the plot.
 void response_curve(Sheet& sheet, const rcfilter::RcLadder& ladder, Rgb colour) {
+    const circuit::DrivenCircuit circuit = circuit::driven(rcfilter::ladder_circuit(ladder));
     bool first = true;
     for (double x = kPlotLeft; x <= kPlotRight; x += 1) {
         const double hertz = std::pow(10.0, 1 + (x - kPlotLeft) / kPixelsPerDecade);
-        const double db = 20 * std::log10(std::abs(rcfilter::rc_ladder_gain(ladder, hertz)));
+        const double db = circuit::gain_db(circuit, hertz).value_or(kLowestDb);
         const double y = db_y(std::max(db, kLowestDb));
         if (first) {
             sheet.set_current(x, y);

@@ -49,4 +49,29 @@ Design design(double f_cut, double C_base, double pi) {
     return d;
 }
 
+namespace {
+
+PrintedPart part(const char* filter, const char* name, const Value& v, const char* pattern) {
+    return {filter, name, v, format(v.value, pattern) + v.unit};
+}
+
+}  // namespace
+
+std::vector<PrintedPart> printed_parts(const Design& d) {
+    // The smallest capacitors of the ladders get more decimals.
+    return {
+        part("6dB/Oct", "R1", d.R0, "###.0"),  part("6dB/Oct", "C1", d.C0, "###.0"),
+        part("12dB/Oct", "R1", d.R0, "###.0"), part("12dB/Oct", "C1", d.C1, "###.0"),
+        part("12dB/Oct", "R2", d.R1, "###.0"), part("12dB/Oct", "C2", d.C2, "###.00"),
+        part("18dB/Oct", "R1", d.R0, "###.0"), part("18dB/Oct", "C1", d.C3, "###.0"),
+        part("18dB/Oct", "R2", d.R1, "###.0"), part("18dB/Oct", "C2", d.C4, "###.00"),
+        part("18dB/Oct", "R3", d.R2, "###.0"), part("18dB/Oct", "C3", d.C5, "###.000"),
+        part("highpass", "C1", d.C0, "###.0"), part("highpass", "R1", d.R0, "###.0"),
+    };
+}
+
+std::string cutoff_text(const Design& design) {
+    return whole_figure(design.f_cut) + " Hz";
+}
+
 }  // namespace morvanex::rcfilter

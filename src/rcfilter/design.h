@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace morvanex::rcfilter {
 
@@ -46,6 +47,20 @@ struct Design {
 // of pi (the first fill and the later redraws of the window use different copies of it).
 // The frequency must not be 0.
 Design design(double f_cut, double C_base, double pi);
+
+// One value as the sheet prints it beside its part, in the sheet's order: which filter and
+// part it belongs to, the value in its unit and its text (number by the part's pattern, then
+// the unit text).
+struct PrintedPart {
+    const char* filter;  // "6dB/Oct", "12dB/Oct", "18dB/Oct", "highpass"
+    const char* part;    // "R1", "C1" ... counted from the filter's input
+    Value value;
+    std::string text;
+};
+std::vector<PrintedPart> printed_parts(const Design& design);
+
+// The cutoff as the notes print it after "Cutoff Freq =" ("1000 Hz").
+std::string cutoff_text(const Design& design);
 
 // The base resistance in ohms: 10^9 / (C_base * f_cut * pi * 2), in that order.
 double base_resistance(double f_cut, double C_base, double pi);

@@ -8,6 +8,7 @@
 #include "common/ui/message_service.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_names.h"
+#include "rcfilter/messages.h"
 #include "rcfilter/sheet.h"
 
 namespace morvanex {
@@ -96,14 +97,8 @@ void RcFilterForm::draw_rc_sheet(double pi) {
         case rcfilter::Settings::Refusal::None:
             break;
         case rcfilter::Settings::Refusal::ZeroFrequency:
-            message_box(QStringLiteral("０を計算させようといいまんのか？"),
-                        QStringLiteral(" Zero can not be calculated."));
-            return;
         case rcfilter::Settings::Refusal::OutOfRange:
-            // Our own: a product of frequency and capacitance this close to zero would make
-            // the resistors infinite.
-            message_box(QStringLiteral("抵抗値が大きくなりすぎて計算できまへん！"),
-                        QStringLiteral(" Give me a break !"));
+            message_box(rcfilter::redraw_refusal_message(settings_.check(pi)));
             return;
     }
     design_ = rcfilter::design(settings_.f_cut, settings_.C_base, pi);
@@ -111,28 +106,21 @@ void RcFilterForm::draw_rc_sheet(double pi) {
 }
 
 void RcFilterForm::accept_cutoff() {
-    if (settings_.accept_cutoff(cutoff_box_->text().toStdString()) !=
-        rcfilter::Settings::EntryRefusal::None) {
-        message_box(QStringLiteral("周波数を入れてください。"), QStringLiteral(" Input the Freq."));
+    const auto refusal = settings_.accept_cutoff(cutoff_box_->text().toStdString());
+    if (refusal != rcfilter::Settings::EntryRefusal::None) {
+        message_box(rcfilter::cutoff_entry_message(refusal));
         return;
     }
     draw_rc_sheet(PAI_RC);
 }
 
 void RcFilterForm::accept_key_capacitor() {
-    switch (settings_.accept_key_capacitor(capacitor_box_->text().toStdString())) {
-        case rcfilter::Settings::EntryRefusal::None:
-            draw_rc_sheet(PAI_RC);
-            return;
-        case rcfilter::Settings::EntryRefusal::Empty:
-            message_box(QStringLiteral(" C の値を入れてください。"),
-                        QStringLiteral(" Input the C."));
-            return;
-        case rcfilter::Settings::EntryRefusal::Zero:
-            message_box(QStringLiteral(" ０ではけいさんできまへん！"),
-                        QStringLiteral(" Give me a break !"));
-            return;
+    const auto refusal = settings_.accept_key_capacitor(capacitor_box_->text().toStdString());
+    if (refusal != rcfilter::Settings::EntryRefusal::None) {
+        message_box(rcfilter::key_capacitor_entry_message(refusal));
+        return;
     }
+    draw_rc_sheet(PAI_RC);
 }
 
 }  // namespace morvanex

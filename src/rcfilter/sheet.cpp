@@ -39,10 +39,6 @@ void highpass(Sheet& sheet) {
     sheet.line(61, 142, 65, 142);
 }
 
-void print_value(Sheet& sheet, double x, double y, const Value& v, const char* pattern) {
-    sheet.print_at(x, y, format(v.value, pattern) + v.unit);
-}
-
 }  // namespace
 
 void draw_schematics(Sheet& sheet) {
@@ -69,26 +65,20 @@ void draw_schematics(Sheet& sheet) {
 }
 
 void print_values(Sheet& sheet, const Design& d) {
-    print_value(sheet, 45, 29, d.R0, "###.0");
-    print_value(sheet, 75, 45, d.C0, "###.0");
-
-    print_value(sheet, 100, 29, d.R0, "###.0");
-    print_value(sheet, 135, 45, d.C1, "###.0");
-    print_value(sheet, 135, 29, d.R1, "###.0");
-    print_value(sheet, 165, 45, d.C2, "###.00");
-
-    print_value(sheet, 45, 74, d.R0, "###.0");
-    print_value(sheet, 75, 90, d.C3, "###.0");
-    print_value(sheet, 75, 74, d.R1, "###.0");
-    print_value(sheet, 105, 90, d.C4, "###.00");
-    print_value(sheet, 110, 74, d.R2, "###.0");
-    print_value(sheet, 135, 90, d.C5, "###.000");
-
-    print_value(sheet, 50, 113, d.C0, "###.0");
-    print_value(sheet, 68, 130, d.R0, "###.0");
+    // Where each value of printed_parts stands, in its order: beside its part.
+    static constexpr double kPlaces[][2] = {
+        {45, 29},  {75, 45},                                               // 6 dB/Oct
+        {100, 29}, {135, 45}, {135, 29}, {165, 45},                        // 12 dB/Oct
+        {45, 74},  {75, 90},  {75, 74},  {105, 90}, {110, 74}, {135, 90},  // 18 dB/Oct
+        {50, 113}, {68, 130},                                              // highpass
+    };
+    const std::vector<PrintedPart> parts = printed_parts(d);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        sheet.print_at(kPlaces[i][0], kPlaces[i][1], parts[i].text);
+    }
 
     sheet.print_at(110, 120, "Cutoff Freq =");
-    sheet.print_at(147, 120, whole_figure(d.f_cut) + " Hz");
+    sheet.print_at(147, 120, cutoff_text(d));
     sheet.print_at(110, 125, d.message);
     sheet.print_at(110, 130, "and ZL >> the last Resister of each line.");
     sheet.print_at(25, 79, "Zs");

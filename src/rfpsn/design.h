@@ -2,7 +2,7 @@
 //
 // RC network: a transistor phase splitter drives two R-C branches between its collector and
 // its emitter; each output is the junction of a branch's resistor and capacitor, and lags the
-// collector by 180 degrees minus twice atan(wRC). Branch 1 has wRC = tan(22.5 degrees) and
+// collector by twice atan(wRC) at the full amplitude. Branch 1 has wRC = tan(22.5 degrees) and
 // branch 2 wRC = tan(67.5 degrees), which puts the outputs 90 degrees apart.
 //
 // High-frequency network: two tightly coupled windings (one centre-tapped coil) with a

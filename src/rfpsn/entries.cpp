@@ -14,7 +14,7 @@ bool missing(std::string_view text) {
 
 }  // namespace
 
-RcRefusal enter_rc(RcNetwork& net, RcBox box, std::string_view text) {
+RcRefusal accept_entry(RcNetwork& net, RcBox box, std::string_view text) {
     const std::optional<double> value = parse_number(text);
     if (!value) return RcRefusal::Empty;
     if (*value == 0) return RcRefusal::Zero;
@@ -48,7 +48,7 @@ RcRefusal enter_rc(RcNetwork& net, RcBox box, std::string_view text) {
     return RcRefusal::None;
 }
 
-HfRefusal enter_hf(HfNetwork& net, HfBox box, const HfTexts& texts) {
+HfRefusal accept_entry(HfNetwork& net, HfBox box, const HfTexts& texts) {
     HfNetwork next = net;
     switch (box) {
         case HfBox::Frequency: {
@@ -83,6 +83,16 @@ HfRefusal enter_hf(HfNetwork& net, HfBox box, const HfTexts& texts) {
     if (!is_computable(next)) return HfRefusal::OutOfRange;
     net = next;
     return HfRefusal::None;
+}
+
+RcBoxTexts rc_box_texts(const RcNetwork& net, bool after_entry) {
+    const char* pattern = after_entry ? "####.#" : "###.0";
+    return {format(net.f_rfpsn, "###.0"), format(net.R0, pattern), format(net.R1, pattern),
+            format(net.C0, pattern), format(net.C1, pattern)};
+}
+
+std::string inductance_box_text(double l_hf) {
+    return format(l_hf, "###.0");
 }
 
 }  // namespace morvanex::rfpsn

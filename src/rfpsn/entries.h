@@ -3,6 +3,7 @@
 // On a refusal the network keeps every value it had.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "rfpsn/design.h"
@@ -22,7 +23,7 @@ enum class RcRefusal {
 
 // A new frequency keeps the resistors and moves the capacitors; a resistor moves both
 // capacitors; a capacitor moves both resistors.
-RcRefusal enter_rc(RcNetwork& net, RcBox box, std::string_view text);
+RcRefusal accept_entry(RcNetwork& net, RcBox box, std::string_view text);
 
 // The high-frequency network's boxes: Text6, Text7, Text9.
 enum class HfBox { Frequency, Inductance, Impedance };
@@ -46,6 +47,21 @@ struct HfTexts {
 
 // A frequency or an impedance recomputes the inductance; an inductance recomputes the
 // impedance.
-HfRefusal enter_hf(HfNetwork& net, HfBox box, const HfTexts& texts);
+HfRefusal accept_entry(HfNetwork& net, HfBox box, const HfTexts& texts);
+
+// The texts the RC network's boxes show. An activation writes every value with "###.0"; an
+// accepted entry rewrites the resistors and capacitors with "####.#" (1000. with its point)
+// and leaves the frequency box as typed.
+struct RcBoxTexts {
+    std::string frequency;
+    std::string resistor1;
+    std::string resistor2;
+    std::string capacitor1;
+    std::string capacitor2;
+};
+RcBoxTexts rc_box_texts(const RcNetwork& net, bool after_entry);
+
+// The inductance box's text: "44.8".
+std::string inductance_box_text(double l_hf);
 
 }  // namespace morvanex::rfpsn

@@ -9,6 +9,7 @@
 #include "common/ui/message_service.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_names.h"
+#include "rfpsn/messages.h"
 #include "rfpsn/worksheet.h"
 
 namespace morvanex {
@@ -68,34 +69,17 @@ const ButtonSpec kPictureButton{"Command3", "CLICK HERE (for TTL level 90  phase
 const ButtonSpec kPrintButton{"Command1", "PRINT", {10680, 5400, 735, 375}, kDefaultFont};
 // clang-format on
 
-const QString kWarningTitle = QStringLiteral("　　　 警告");
-
-// One box of the RC calculator: which value it holds, the label hidden while it is empty,
-// and its messages.
-struct RcBoxMessages {
+// The label of each RC box, hidden while the box is empty.
+struct RcBoxLabel {
     rfpsn::RcBox box;
     const char* label;
-    const char* empty_text;
-    const char* empty_title;
-    const char* zero_text;
 };
 
-const RcBoxMessages kRcBoxes[] = {
-    {rfpsn::RcBox::Frequency, "Label5", "数値を入れないで SET を押してはいけませんぞ　！",
-     "  Notice", "ゼロでは計算不能ですわ！"},
-    {rfpsn::RcBox::Resistor1, "Label12", "なんか入れんと計算できないでしょう！", "    WARNING",
-     "ええかげんにしてチョ！"},
-    {rfpsn::RcBox::Resistor2, "Label13", "あせらないで　ﾁｮ !", " Caution ", "　あそぶな　！！"},
-    {rfpsn::RcBox::Capacitor1, "Label14", "数値をいれてから SET キーを押すのです！", "  警告 ",
-     "ゼロでは計算不能ですわ！"},
-    {rfpsn::RcBox::Capacitor2, "Label15", "この C は値を欲しがっています。", " Morvanex Ver2.1",
-     "ゼロでは計算不能ですわ！"},
+const RcBoxLabel kRcBoxLabels[] = {
+    {rfpsn::RcBox::Frequency, "Label5"},   {rfpsn::RcBox::Resistor1, "Label12"},
+    {rfpsn::RcBox::Resistor2, "Label13"},  {rfpsn::RcBox::Capacitor1, "Label14"},
+    {rfpsn::RcBox::Capacitor2, "Label15"},
 };
-
-// Our own: an entry so extreme that a value would become infinite or zero.
-void out_of_range_message() {
-    message_box(QStringLiteral("この値では計算できません。"), kWarningTitle);
-}
 
 QString help_text() {
     const QStringList pieces{
@@ -118,10 +102,6 @@ QString help_text() {
     QString text;
     for (const QString& piece : pieces) text += piece + QStringLiteral("\r\r");
     return text;
-}
-
-QString text_of(double value, const char* pattern) {
-    return QString::fromStdString(format(value, pattern));
 }
 
 }  // namespace
@@ -176,14 +156,10 @@ void RfPsnForm::on_activate() {
     rfpsn::draw_rc_network(canvas);
     rc_ = rfpsn::RcNetwork{};
     rfpsn::calc_c_from_r(rc_);
-    resistor1_box_->setText(text_of(rc_.R0, "###.0"));
-    resistor2_box_->setText(text_of(rc_.R1, "###.0"));
-    capacitor1_box_->setText(text_of(rc_.C0, "###.0"));
-    capacitor2_box_->setText(text_of(rc_.C1, "###.0"));
-    frequency_box_->setText(text_of(rc_.f_rfpsn, "###.0"));
+    show_rc_texts(false);
     rfpsn::draw_hf_network(canvas, hf_.z_hf);
     hf_.l_hf = rfpsn::hf_inductance(hf_);
-    inductance_box_->setText(text_of(hf_.l_hf, "###.0"));
+    inductance_box_->setText(QString::fromStdString(rfpsn::inductance_box_text(hf_.l_hf)));
     rfpsn::print_hf_capacitance(canvas, rfpsn::hf_capacitance(hf_));
 }
 
@@ -204,70 +180,42 @@ EntryBox* RfPsnForm::rc_box(rfpsn::RcBox box) const {
 }
 
 void RfPsnForm::accept_rc(rfpsn::RcBox box) {
-    const RcBoxMessages* messages = nullptr;
-    for (const RcBoxMessages& m : kRcBoxes) {
-        if (m.box == box) messages = &m;
+    const char* label_name = nullptr;
+    for (const RcBoxLabel& l : kRcBoxLabels) {
+        if (l.box == box) label_name = l.label;
     }
-    QLabel* label = findChild<QLabel*>(QString::fromUtf8(messages->label));
-    switch (rfpsn::enter_rc(rc_, box, rc_box(box)->text().toStdString())) {
-        case rfpsn::RcRefusal::Empty:
-            label->hide();
-            message_box(QString::fromUtf8(messages->empty_text),
-                        QString::fromUtf8(messages->empty_title));
-            return;
-        case rfpsn::RcRefusal::Zero:
-            message_box(QString::fromUtf8(messages->zero_text), kWarningTitle);
-            return;
-        case rfpsn::RcRefusal::OutOfRange:
-            out_of_range_message();
-            return;
-        case rfpsn::RcRefusal::None:
-            break;
+    QLabel* label = findChild<QLabel*>(QString::fromUtf8(label_name));
+    const rfpsn::RcRefusal refusal =
+        rfpsn::accept_entry(rc_, box, rc_box(box)->text().toStdString());
+    if (refusal != rfpsn::RcRefusal::None) {
+        if (refusal == rfpsn::RcRefusal::Empty) label->hide();
+        message_box(rfpsn::rc_refusal_message(box, refusal));
+        return;
     }
     label->show();
-    capacitor1_box_->setText(text_of(rc_.C0, "####.#"));
-    capacitor2_box_->setText(text_of(rc_.C1, "####.#"));
-    resistor1_box_->setText(text_of(rc_.R0, "####.#"));
-    resistor2_box_->setText(text_of(rc_.R1, "####.#"));
+    show_rc_texts(true);
+}
+
+void RfPsnForm::show_rc_texts(bool after_entry) {
+    const rfpsn::RcBoxTexts texts = rfpsn::rc_box_texts(rc_, after_entry);
+    const auto show = [](EntryBox* box, const std::string& text) {
+        box->setText(QString::fromStdString(text));
+    };
+    if (!after_entry) show(frequency_box_, texts.frequency);  // an entry keeps what was typed
+    show(resistor1_box_, texts.resistor1);
+    show(resistor2_box_, texts.resistor2);
+    show(capacitor1_box_, texts.capacitor1);
+    show(capacitor2_box_, texts.capacitor2);
 }
 
 void RfPsnForm::accept_hf(rfpsn::HfBox box) {
     const std::string frequency = hf_frequency_box_->text().toStdString();
     const std::string inductance = inductance_box_->text().toStdString();
     const std::string impedance = impedance_box_->text().toStdString();
-    const auto refusal = rfpsn::enter_hf(hf_, box, {frequency, inductance, impedance});
-    switch (refusal) {
-        case rfpsn::HfRefusal::None:
-            break;
-        case rfpsn::HfRefusal::FrequencyMissing:
-            if (box == rfpsn::HfBox::Frequency) {
-                message_box(QStringLiteral("90°位相をする周波数が未入力です。"),
-                            QStringLiteral(" Input the value of Frequency."));
-            } else {
-                message_box(QStringLiteral("周波数が未入力です。"),
-                            QStringLiteral(" Input the Frequency."));
-            }
-            return;
-        case rfpsn::HfRefusal::ImpedanceMissing:
-            if (box == rfpsn::HfBox::Frequency) {
-                message_box(QStringLiteral("重要な回路インピーダンスが未入力です。"),
-                            QStringLiteral(" Input the value of Z"));
-            } else {
-                message_box(QStringLiteral("回路インピーダンスが未入力です。"),
-                            QStringLiteral(" Input the value of Z."));
-            }
-            return;
-        case rfpsn::HfRefusal::InductanceMissing:
-            message_box(QStringLiteral("L の値が未入力です。"),
-                        QStringLiteral(" Input the value of L."));
-            return;
-        case rfpsn::HfRefusal::Zero:
-            message_box(QStringLiteral("無茶をいわないでくださいませ。"),
-                        QStringLiteral(" Give me a break !"));
-            return;
-        case rfpsn::HfRefusal::OutOfRange:
-            out_of_range_message();
-            return;
+    const auto refusal = rfpsn::accept_entry(hf_, box, {frequency, inductance, impedance});
+    if (refusal != rfpsn::HfRefusal::None) {
+        message_box(rfpsn::hf_refusal_message(box, refusal));
+        return;
     }
 
     Sheet& canvas = sheet();
@@ -275,7 +223,9 @@ void RfPsnForm::accept_hf(rfpsn::HfBox box) {
         impedance_box_->setText(QString::fromStdString(rfpsn::impedance_figure(hf_.z_hf)));
     }
     rfpsn::draw_worksheet(canvas, hf_.z_hf);
-    if (box != rfpsn::HfBox::Inductance) inductance_box_->setText(text_of(hf_.l_hf, "###.0"));
+    if (box != rfpsn::HfBox::Inductance) {
+        inductance_box_->setText(QString::fromStdString(rfpsn::inductance_box_text(hf_.l_hf)));
+    }
     rfpsn::print_hf_capacitance(canvas, rfpsn::hf_capacitance(hf_));
 }
 

@@ -29,6 +29,9 @@ class RfPsnForm : public ToolForm {
     EntryBox* rc_box(rfpsn::RcBox box) const;
     void accept_rc(rfpsn::RcBox box);
     void accept_hf(rfpsn::HfBox box);
+    // Writes the RC boxes from the network: all of them at activation, all but the
+    // frequency box after an accepted entry.
+    void show_rc_texts(bool after_entry);
 
     rfpsn::RcNetwork rc_;
     rfpsn::HfNetwork hf_;

@@ -167,7 +167,11 @@ void draw_worksheet(Sheet& sheet, double z_hf) {
 
 void print_hf_capacitance(Sheet& sheet, double c_hf) {
     set_hf_scale(sheet);
-    sheet.print_at(6850, 3600, format(c_hf, "###.0") + " pF");
+    sheet.print_at(6850, 3600, hf_capacitance_text(c_hf));
+}
+
+std::string hf_capacitance_text(double c_hf) {
+    return format(c_hf, "###.0") + " pF";
 }
 
 }  // namespace morvanex::rfpsn

@@ -19,6 +19,8 @@ void draw_hf_network(Sheet& sheet, double z_hf);
 void draw_worksheet(Sheet& sheet, double z_hf);
 // Prints the capacitor at the windings' tap, in pF, beside it.
 void print_hf_capacitance(Sheet& sheet, double c_hf);
+// "179.3 pF"
+std::string hf_capacitance_text(double c_hf);
 
 // An impedance as the worksheet shows it: a whole number of ohms. One below half an ohm has
 // no whole-number digits and is shown with one decimal instead, so it never reads as nothing.

@@ -86,9 +86,8 @@ TEST(ActiveFilterSchematic, DrawsTheSymbolsWhereTheyBelong) {
 
 // Every sheet is a wired circuit: the only loose line ends are those of capacitor plates and
 // earth bars (both ends each), the input at the left of each row and the output at its right.
-// A stage placed a few units off, or a wire drawn short, leaves ends in the air. An end within
-// a unit of a line touches it: the order-3 gain lowpass's first output line runs one unit into
-// the next resistor's zigzag.
+// A stage placed a few units off, or a wire drawn short, leaves ends in the air; an end
+// touches a line only when it lies on it.
 TEST(ActiveFilterSchematic, EverySheetIsWiredWithoutLooseEnds) {
     for (DesignType type : kTypes) {
         for (int n = kMinOrder; n <= kMaxOrder; ++n) {
@@ -100,7 +99,7 @@ TEST(ActiveFilterSchematic, EverySheetIsWiredWithoutLooseEnds) {
                      {std::pair{lines[i].x1, lines[i].y1}, std::pair{lines[i].x2, lines[i].y2}}) {
                     bool touches = false;
                     for (std::size_t j = 0; j < lines.size() && !touches; ++j) {
-                        touches = j != i && distance_to_segment(lines[j], x, y) <= 1;
+                        touches = j != i && distance_to_segment(lines[j], x, y) <= 1e-9;
                     }
                     if (!touches) ++loose;
                 }
@@ -117,6 +116,41 @@ TEST(ActiveFilterSchematic, EverySheetIsWiredWithoutLooseEnds) {
             }
             const int rows = n >= 7 ? 2 : 1;
             EXPECT_EQ(loose, 2 * bars + 2 * rows);
+        }
+    }
+}
+
+// No wire runs into a part: a straight horizontal wire stops where a resistor's zigzag (or
+// the op-amp's slanted side) begins and never passes a capacitor's plate. A first-order
+// section's output line overlaps the next stage's lead, which is drawn on the same row, but
+// ends before that part's body.
+TEST(ActiveFilterSchematic, NoWireRunsIntoAPart) {
+    for (DesignType type : kTypes) {
+        for (int n = kMinOrder; n <= kMaxOrder; ++n) {
+            SCOPED_TRACE(std::string(design_caption(type)) + ", order " + std::to_string(n));
+            const std::vector<LineItem> lines = lines_of(drawn(type, n));
+            for (const LineItem& wire : lines) {
+                if (wire.y1 != wire.y2) continue;
+                const double y = wire.y1;
+                const double left = std::min(wire.x1, wire.x2);
+                const double right = std::max(wire.x1, wire.x2);
+                for (const LineItem& part : lines) {
+                    const double top = std::min(part.y1, part.y2);
+                    const double bottom = std::max(part.y1, part.y2);
+                    const double part_left = std::min(part.x1, part.x2);
+                    const double part_right = std::max(part.x1, part.x2);
+                    // A slanted stroke reaching the wire's height, under the wire.
+                    const bool into_stroke = part.x1 != part.x2 && part.y1 != part.y2 && top <= y &&
+                                             y <= bottom && left < part_right && part_left < right;
+                    // An upright line (a plate, a triangle's side) the wire crosses.
+                    const bool across_upright = part.x1 == part.x2 && top < y && y < bottom &&
+                                                left < part.x1 && part.x1 < right;
+                    EXPECT_FALSE(into_stroke || across_upright)
+                        << "the wire " << left << "-" << right << " at " << y
+                        << " runs into the line (" << part.x1 << ", " << part.y1 << ")-(" << part.x2
+                        << ", " << part.y2 << ")";
+                }
+            }
         }
     }
 }

@@ -62,7 +62,7 @@ TEST(ActiveFilterSettings, EnterStoresOrRefusesAndPutsTheDefaultBack) {
         s.key_cap_nf = 10;
         s.pole_count = 7;
         EXPECT_EQ(check_entry(c.box, c.text), c.check);
-        EXPECT_EQ(enter(s, c.box, c.text), c.check);
+        EXPECT_EQ(accept_entry(s, c.box, c.text), c.check);
         // The box's own value changes; the others' stay.
         EXPECT_EQ(s.cutoff_hz, c.box == Box::Cutoff ? c.stored : 1000);
         EXPECT_EQ(s.key_cap_nf, c.box == Box::KeyCapacitance ? c.stored : 10);

@@ -1,12 +1,9 @@
 // The R and C table window: what the scenario dump cannot show (the background of cells that
 // are not current, the printed image, where the strip's texts land in the real font).
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <vector>
 
 #include "afpsn/design.h"
@@ -14,11 +11,11 @@
 #include "app/app_windows.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/flex_grid.h"
-#include "common/ui/fonts.h"
 #include "common/ui/form.h"
 #include "common/ui/message_service.h"
 #include "common/ui/print_service.h"
 #include "common/ui/window_services.h"
+#include "support/text_boxes.h"
 #include "support/window_fixture.h"
 
 using namespace morvanex;
@@ -27,57 +24,11 @@ namespace {
 
 constexpr Rgb kCellWhite{255, 255, 255};
 
-using testing::settle;
-
-// A rectangle on the canvas, in twips.
-struct Box {
-    double left, top, right, bottom;
-    bool overlaps(const Box& o) const {
-        constexpr double touch = 1e-6;  // boxes that only touch are apart
-        return left < o.right - touch && o.left < right - touch && top < o.bottom - touch &&
-               o.top < bottom - touch;
-    }
-};
-
-// Where a text lands as the window draws it: from its top-left corner, as far as the real
-// font's advance or ink reaches, one line high.
-class TextBoxes {
-  public:
-    Box box(const TextItem& t) {
-        const QFontMetricsF& m = metrics(t.face, t.size, t.bold);
-        const double twips = 1440.0 / m.fontDpi();
-        const QString text = QString::fromStdString(t.text);
-        const QRectF ink = m.boundingRect(text);
-        const double x = t.mapping.x_twips(t.x);
-        const double y = t.mapping.y_twips(t.y);
-        return {x + std::min(0.0, ink.left()) * twips, y,
-                x + std::max(m.horizontalAdvance(text), ink.right()) * twips,
-                y + m.height() * twips};
-    }
-    double blank_twips(FontFace face, double size, bool bold) {
-        const QFontMetricsF& m = metrics(face, size, bold);
-        return m.horizontalAdvance(QChar(' ')) * 1440.0 / m.fontDpi();
-    }
-
-  private:
-    const QFontMetricsF& metrics(FontFace face, double size, bool bold) {
-        const auto key = std::make_tuple(face, size, bold);
-        auto it = cache_.find(key);
-        if (it == cache_.end()) {
-            it = cache_.emplace(key, QFontMetricsF(face_font(face, size, bold))).first;
-        }
-        return it->second;
-    }
-    std::map<std::tuple<FontFace, double, bool>, QFontMetricsF> cache_;
-};
-
-Box line_box(const LineItem& l) {
-    const double x1 = l.mapping.x_twips(l.x1), x2 = l.mapping.x_twips(l.x2);
-    const double y1 = l.mapping.y_twips(l.y1), y2 = l.mapping.y_twips(l.y2);
-    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-}
-
+using testing::Box;
 using testing::control;
+using testing::line_box;
+using testing::settle;
+using testing::TextBoxes;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -311,6 +312,32 @@ TEST(RcTableEdit, RefusesCellsWithoutAStageAndValuesItCannotUse) {
         EXPECT_EQ(table.CU_tab, c.table.CU_tab) << c.why;
         EXPECT_EQ(table.RL_tab, c.table.RL_tab) << c.why;
         EXPECT_EQ(table.CL_tab, c.table.CL_tab) << c.why;
+    }
+}
+
+TEST(RcTableEdit, TextTypedIsReadBeforeTheCellIsLookedAt) {
+    struct Case {
+        const char* typed;
+        int row, col;
+        std::optional<RcRefusal> refusal;  // none: accepted
+    };
+    const Case cases[] = {
+        {"", kRowRU, 1, RcRefusal::NothingTyped},  {"", kRowStage, 0, RcRefusal::NothingTyped},
+        {"2O", kRowRU, 1, RcRefusal::NotANumber},  {" 20", kRowRU, 1, RcRefusal::NotANumber},
+        {"0", kRowStage, 0, RcRefusal::Zero},  // zero before the cell
+        {"0.00", kRowRU, 1, RcRefusal::Zero},      {"-5", kRowRU, 1, RcRefusal::NotPositive},
+        {"20", kRowStage, 1, RcRefusal::NotACell}, {"20", kRowRU, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RcTable table = table_of(default_design());
+        const RcEditResult result = accept_entry(table, c.row, c.col, c.typed);
+        if (c.refusal) {
+            ASSERT_TRUE(std::holds_alternative<RcRefusal>(result)) << '"' << c.typed << '"';
+            EXPECT_EQ(std::get<RcRefusal>(result), *c.refusal) << '"' << c.typed << '"';
+        } else {
+            ASSERT_TRUE(std::holds_alternative<RcEdit>(result));
+            EXPECT_EQ(table.RU_tab[0], 20);
+        }
     }
 }
 

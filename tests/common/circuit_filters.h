@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/circuit/ac_system.h"
+#include "common/circuit/filter_circuit.h"
 #include "common/circuit/netlist.h"
-#include "common/circuit/two_port.h"
 
 namespace morvanex::circuit::testing {
 
@@ -29,35 +29,35 @@ inline std::vector<double> chebyshev_5_pole() {
 
 // Shunt capacitors at odd positions, series inductors at even ones, cut off at cutoff_hz (the
 // engine's angular frequency) between `ohms` terminations.
-inline TwoPort lowpass_ladder(const std::vector<double>& g, double cutoff_hz, double ohms) {
+inline FilterCircuit lowpass_ladder(const std::vector<double>& g, double cutoff_hz, double ohms) {
     const double wc = angular_frequency(cutoff_hz);
-    TwoPort t;
-    Netlist& n = t.filter;
-    Node node = n.add_node("in");
-    t.input = node;
+    FilterCircuit t;
+    Node node = t.netlist.add_node("in");
+    t.in = node;
     for (std::size_t k = 0; k < g.size(); ++k) {
+        const std::string name = std::to_string(k + 1);
         if (k % 2 == 0) {
-            n.add(Capacitor{node, kGround, g[k] / (ohms * wc), "C" + std::to_string(k + 1)});
+            t.add("C" + name, Capacitor{node, kGround, g[k] / (ohms * wc)});
         } else {
-            const Node next = n.add_node("n" + std::to_string(k + 1));
-            n.add(Inductor{node, next, g[k] * ohms / wc, "L" + std::to_string(k + 1)});
+            const Node next = t.netlist.add_node("n" + name);
+            t.add("L" + name, Inductor{node, next, g[k] * ohms / wc});
             node = next;
         }
     }
-    t.output = node;
+    t.out = node;
     t.terminations = {ohms, ohms};
     return t;
 }
 
 // The lowpass turned bandpass: shunt parallel-LC and series-LC resonators alternating.
-inline TwoPort bandpass_ladder(const std::vector<double>& g, double centre_hz, double bandwidth_hz,
-                               double ohms) {
+inline FilterCircuit bandpass_ladder(const std::vector<double>& g, double centre_hz,
+                                     double bandwidth_hz, double ohms) {
     const double w0 = angular_frequency(centre_hz);
     const double bw = angular_frequency(bandwidth_hz);
-    TwoPort t;
-    Netlist& n = t.filter;
+    FilterCircuit t;
+    Netlist& n = t.netlist;
     Node node = n.add_node("in");
-    t.input = node;
+    t.in = node;
     for (std::size_t k = 0; k < g.size(); ++k) {
         if (k % 2 == 0) {
             n.add(Capacitor{node, kGround, g[k] / (ohms * bw)});
@@ -70,7 +70,7 @@ inline TwoPort bandpass_ladder(const std::vector<double>& g, double centre_hz, d
             node = next;
         }
     }
-    t.output = node;
+    t.out = node;
     t.terminations = {ohms, ohms};
     return t;
 }

@@ -37,6 +37,7 @@ TEST(CircuitSpice, WritesEveryElementByName) {
     n.add(CurrentSource{kGround, again, Complex(0, 2)});
     n.add(IdealOpAmp{out, again, again, "U1"});
     n.add(Resistor{again, kGround, 0.1, "r1"});  // SPICE names ignore case: R1 is taken
+    n.add(CoupledInductors{in, kGround, mid, kGround, 1e-6, 4e-6, 0.5, "T1"});
     const std::string expected =
         "Test circuit\n"
         "VIN in 0 DC 0 AC 1 PULSE(0 1 0 0 0 0.002)\n"
@@ -47,6 +48,9 @@ TEST(CircuitSpice, WritesEveryElementByName) {
         "I1 0 n4 DC 0 AC 2 90\n"
         "EU1 n4 0 out n4 1e9\n"
         "R3 n4 0 0.1\n"
+        "LKT1a in 0 1e-06\n"
+        "LKT1b n2 0 4e-06\n"
+        "KT1 LKT1a LKT1b 0.5\n"
         ".ac dec 10 1 1e+06\n"
         ".tran 1e-06 0.001\n"
         ".end\n";
@@ -117,10 +121,10 @@ void expect_simulator_agrees(const Netlist& netlist, Node node,
 TEST(CircuitSpice, SimulatorAgreesWithTheEngine) {
     {
         SCOPED_TRACE("RLC ladder, ideal source, open output");
-        TwoPort ladder = testing::lowpass_ladder(testing::butterworth(5), 1e6, 50);
+        FilterCircuit ladder = testing::lowpass_ladder(testing::butterworth(5), 1e6, 50);
         ladder.terminations = {0, INFINITY};
-        ladder.filter.add(Resistor{ladder.output, kGround, 50});
-        const DrivenCircuit d = *driven_circuit(ladder);
+        ladder.add("R6", Resistor{ladder.out, kGround, 50});
+        const DrivenCircuit d = driven(ladder);
         expect_simulator_agrees(d.netlist, d.out,
                                 [&](double f) { return *transfer(d.netlist, d.source, d.out, f); });
     }
@@ -133,12 +137,25 @@ TEST(CircuitSpice, SimulatorAgreesWithTheEngine) {
     }
     {
         SCOPED_TRACE("bandpass two-port between 500 ohm");
-        const TwoPort t = testing::bandpass_ladder(testing::butterworth(9), 3.6e6, 0.8e6, 500);
-        const DrivenCircuit d = *driven_circuit(t);
+        const FilterCircuit t =
+            testing::bandpass_ladder(testing::butterworth(9), 3.6e6, 0.8e6, 500);
+        const DrivenCircuit d = driven(t);
         expect_simulator_agrees(d.netlist, d.out, [&](double f) {
             const TwoPortPoint p = (*two_port_sweep(t, {f}))[0];
             return std::polar(p.gain.magnitude, p.gain.phase);
         });
+    }
+    {
+        SCOPED_TRACE("transformer, k = 0.95, loaded");
+        Netlist n;
+        const Node in = n.add_node("in");
+        const Node primary = n.add_node("primary");
+        const Node out = n.add_node("out");
+        const int source = n.add(VoltageSource{in, kGround, 1});
+        n.add(Resistor{in, primary, 50});
+        n.add(CoupledInductors{primary, kGround, out, kGround, 10e-6, 40e-6, 0.95, "T1"});
+        n.add(Resistor{out, kGround, 200});
+        expect_simulator_agrees(n, out, [&](double f) { return *transfer(n, source, out, f); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <string>
 
 #include "common/circuit/ac_solve.h"
 #include "common/numbers.h"
@@ -128,6 +129,58 @@ TEST(CircuitAcSolve, IdealOpAmpHoldsItsInputsEqual) {
     EXPECT_FALSE(voltage_ratios(n, 50, {{out, 7}}).has_value());
 }
 
+// A transformer driven by a current into its primary (so that V(primary) is the input
+// impedance) and loaded by a resistor on its secondary:
+// Zin = jwL1 + (wM)^2 / (RL + jwL2), V2 / V1 = jwM RL / ((RL + jwL2) Zin).
+TEST(CircuitAcSolve, CoupledWindingsActAsATransformer) {
+    const double f = 10e3;
+    const double w = 2 * PAI * f;
+    const double l1 = 100e-6, l2 = 400e-6, rl = 50;
+    struct Case {
+        double k;
+        bool secondary_reversed;
+    };
+    for (const Case c :
+         {Case{0, false}, Case{0.3, false}, Case{0.95, false}, Case{1, false}, Case{0.95, true}}) {
+        SCOPED_TRACE("k = " + std::to_string(c.k) + (c.secondary_reversed ? ", reversed" : ""));
+        Netlist n;
+        const Node primary = n.add_node("p");
+        const Node secondary = n.add_node("s");
+        const int src = n.add(CurrentSource{kGround, primary, 1});
+        n.add(c.secondary_reversed
+                  ? CoupledInductors{primary, kGround, kGround, secondary, l1, l2, c.k}
+                  : CoupledInductors{primary, kGround, secondary, kGround, l1, l2, c.k});
+        n.add(Resistor{secondary, kGround, rl});
+        const auto v = ac_solve(n, f);
+        ASSERT_TRUE(v.has_value());
+
+        const Complex jw(0, w);
+        const double m = c.k * std::sqrt(l1 * l2);
+        const Complex zin = jw * l1 + (w * m) * (w * m) / (rl + jw * l2);
+        const Complex ratio =
+            (c.secondary_reversed ? -1.0 : 1.0) * jw * m * rl / ((rl + jw * l2) * zin);
+        EXPECT_NEAR(std::abs((*v)[primary] - zin), 0, 1e-9 * std::abs(zin));
+        EXPECT_NEAR(std::abs((*v)[secondary] / (*v)[primary] - ratio), 0, 1e-9);
+        EXPECT_NEAR(std::abs(*transfer(n, src, primary, f) - zin), 0, 1e-9 * std::abs(zin));
+    }
+
+    // Perfect coupling is an ideal transformer of turns ratio sqrt(L2 / L1) = 2 with its
+    // primary inductance across the input: the load appears as RL / 4 in parallel with jwL1.
+    Netlist ideal;
+    const Node p = ideal.add_node("p");
+    const Node s = ideal.add_node("s");
+    ideal.add(CurrentSource{kGround, p, 1});
+    ideal.add(CoupledInductors{p, kGround, s, kGround, l1, l2, 1});
+    ideal.add(Resistor{s, kGround, rl});
+    for (double fk : {0.1, 1.0, 100.0}) {
+        const auto v = ac_solve(ideal, f * fk);
+        ASSERT_TRUE(v.has_value());
+        const Complex jwl1(0, w * fk * l1);
+        EXPECT_NEAR(std::abs((*v)[s] / (*v)[p] - 2.0), 0, 1e-9);
+        EXPECT_NEAR(std::abs((*v)[p] - jwl1 * (rl / 4) / (jwl1 + rl / 4)), 0, 1e-9);
+    }
+}
+
 TEST(CircuitAcSolve, RefusesCircuitsWithoutOneSolution) {
     Netlist floating;
     const Node a = floating.add_node("a");
@@ -145,6 +198,21 @@ TEST(CircuitAcSolve, RefusesCircuitsWithoutOneSolution) {
         Divider d = divider(Resistor{0, 0, bad}, Resistor{0, 0, 1000});
         EXPECT_FALSE(ac_solve(d.n, 100).has_value()) << bad;
     }
+    for (const CoupledInductors& bad :
+         {CoupledInductors{1, 0, 2, 0, 1e-3, 1e-3, -0.1},
+          CoupledInductors{1, 0, 2, 0, 1e-3, 1e-3, 1.1},
+          CoupledInductors{1, 0, 2, 0, 1e-3, 1e-3, NAN}, CoupledInductors{1, 0, 2, 0, 0, 1e-3, 0.5},
+          CoupledInductors{1, 0, 2, 0, 1e-3, INFINITY, 0.5},
+          CoupledInductors{1, 0, 9, 0, 1e-3, 1e-3, 0.5}}) {
+        Netlist n;
+        const Node p = n.add_node("p");
+        const Node s = n.add_node("s");
+        n.add(CurrentSource{kGround, p, 1});
+        n.add(bad);
+        n.add(Resistor{s, kGround, 50});
+        EXPECT_FALSE(ac_solve(n, 100).has_value()) << bad.coupling << " " << bad.henries1;
+    }
+
     Divider ok = divider(Resistor{0, 0, 1000}, Resistor{0, 0, 1000});
     EXPECT_FALSE(ac_solve(ok.n, NAN).has_value());
     EXPECT_FALSE(ac_solve(ok.n, -5).has_value());

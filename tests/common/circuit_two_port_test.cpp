@@ -23,7 +23,7 @@ std::vector<double> linear(double low, double high, int count) {
 TEST(CircuitTwoPort, LosslessLaddersPassOrReflectEveryWatt) {
     struct Case {
         const char* name;
-        TwoPort filter;
+        FilterCircuit filter;
         std::vector<double> frequencies;
     };
     const Case cases[] = {
@@ -88,11 +88,11 @@ TEST(CircuitTwoPort, InputImpedanceSeesTheLoadThroughTheLadder) {
 TEST(CircuitTwoPort, GroupDelayOfAnRcSectionIsItsClosedForm) {
     // An ideal source, R in series and C to ground, no load: H = 1 / (1 + jwRC).
     const double r = 1000, c = 100e-9;
-    TwoPort t;
-    t.input = t.filter.add_node("in");
-    t.output = t.filter.add_node("out");
-    t.filter.add(Resistor{t.input, t.output, r});
-    t.filter.add(Capacitor{t.output, kGround, c});
+    FilterCircuit t;
+    t.in = t.netlist.add_node("in");
+    t.out = t.netlist.add_node("out");
+    t.add("R1", Resistor{t.in, t.out, r});
+    t.add("C1", Capacitor{t.out, kGround, c});
     t.terminations = {0, INFINITY};
     const std::vector<double> f{0, 100, 1591.5, 10e3, 1e6};
     const auto points = two_port_sweep(t, f);
@@ -112,7 +112,7 @@ TEST(CircuitTwoPort, GroupDelayOfAnRcSectionIsItsClosedForm) {
 }
 
 TEST(CircuitTwoPort, LadderGroupDelayIsTheSlopeOfItsPhase) {
-    const TwoPort t = bandpass_ladder(butterworth(9), 3.6e6, 0.8e6, 500);
+    const FilterCircuit t = bandpass_ladder(butterworth(9), 3.6e6, 0.8e6, 500);
     for (double f : {2.9e6, 3.2e6, 3.6e6, 4.1e6, 4.6e6}) {
         SCOPED_TRACE(f);
         const double h = 1e-5 * f;
@@ -133,43 +133,31 @@ TEST(CircuitTwoPort, LadderGroupDelayIsTheSlopeOfItsPhase) {
 }
 
 TEST(CircuitTwoPort, RefusesWhatIsNoTwoPort) {
-    const TwoPort good = lowpass_ladder(butterworth(3), 1e6, 50);
-    ASSERT_TRUE(driven_circuit(good).has_value());
+    const FilterCircuit good = lowpass_ladder(butterworth(3), 1e6, 50);
+    ASSERT_TRUE(two_port_sweep(good, {1e6}).has_value());
     struct Case {
         const char* name;
-        TwoPort t;
+        FilterCircuit t;
     };
     std::vector<Case> cases;
     const auto with = [&](const char* name, auto change) {
-        TwoPort t = good;
+        FilterCircuit t = good;
         change(t);
         cases.push_back({name, std::move(t)});
     };
-    with("input is output", [](TwoPort& t) { t.output = t.input; });
-    with("input is ground", [](TwoPort& t) { t.input = kGround; });
-    with("output is no node", [](TwoPort& t) { t.output = 42; });
-    with("negative source", [](TwoPort& t) { t.terminations.source_ohms = -50; });
-    with("infinite source", [](TwoPort& t) { t.terminations.source_ohms = INFINITY; });
-    with("shorted load", [](TwoPort& t) { t.terminations.load_ohms = 0; });
-    with("NaN load", [](TwoPort& t) { t.terminations.load_ohms = NAN; });
-    with("a source inside", [](TwoPort& t) { t.filter.add(CurrentSource{1, 0, 1}); });
-    with("node src taken", [](TwoPort& t) { t.filter.add_node("src"); });
-    with("name RL taken", [](TwoPort& t) { t.filter.add(Resistor{1, 0, 1e6, "RL"}); });
+    with("input is output", [](FilterCircuit& t) { t.out = t.in; });
+    with("input is ground", [](FilterCircuit& t) { t.in = kGround; });
+    with("output is no node", [](FilterCircuit& t) { t.out = 42; });
+    with("negative source", [](FilterCircuit& t) { t.terminations.source_ohms = -50; });
+    with("infinite source", [](FilterCircuit& t) { t.terminations.source_ohms = INFINITY; });
+    with("shorted load", [](FilterCircuit& t) { t.terminations.load_ohms = 0; });
+    with("NaN load", [](FilterCircuit& t) { t.terminations.load_ohms = NAN; });
+    with("a source inside", [](FilterCircuit& t) { t.netlist.add(CurrentSource{1, 0, 1}); });
     for (const Case& c : cases) {
-        EXPECT_FALSE(driven_circuit(c.t).has_value()) << c.name;
         EXPECT_FALSE(two_port_sweep(c.t, {1e6}).has_value()) << c.name;
     }
     EXPECT_FALSE(two_port_sweep(good, {1e6, -1}).has_value());
     EXPECT_FALSE(two_port_sweep(good, {NAN}).has_value());
-
-    // With an ideal source the filter's input is the driven node; no src, no RS.
-    TwoPort ideal = good;
-    ideal.terminations = {0, INFINITY};
-    ideal.filter.add_node("src");  // free to use then
-    const auto d = driven_circuit(ideal);
-    ASSERT_TRUE(d.has_value());
-    EXPECT_EQ(d->src, d->in);
-    EXPECT_EQ(d->netlist.elements.size(), good.filter.elements.size() + 1);
 }
 
 }  // namespace

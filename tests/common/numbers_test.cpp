@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace morvanex {
@@ -124,6 +125,14 @@ TEST(DecimalText, FilesGetEveryDigitWithAPoint) {
     EXPECT_EQ(decimal_text(1.5e-7, 10), "1.5e-07");
     EXPECT_EQ(fixed_decimal_text(2.0 / 3, 3), "0.667");
     EXPECT_EQ(fixed_decimal_text(-1e300, 2).size(), 305u);  // no overflow of the buffer
+}
+
+TEST(WholeIn, OnlyWholeNumbersWithinBothEndsCount) {
+    for (double in : {1.0, 20.0, 7.0}) EXPECT_TRUE(whole_in(in, 1, 20)) << in;
+    for (double out : {0.0, 21.0, 2.5, 0.999, -3.0, double(NAN), double(INFINITY), 1e300}) {
+        EXPECT_FALSE(whole_in(out, 1, 20)) << out;
+    }
+    EXPECT_TRUE(whole_in(1e6, 1, 1e6));  // the largest count a window takes
 }
 
 TEST(Helpers, PaiIsTheProgramsOwnValue) {

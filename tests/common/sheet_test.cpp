@@ -41,12 +41,14 @@ TEST(Sheet, PrintMovesOneLineDownToTheLeftEdgeInUserUnits) {
     Sheet sheet(2000, 1000, &metrics);
     sheet.scale(-10, 0, 10, 100);  // 10 twips a unit down
     sheet.set_font_size(9);
+    EXPECT_NEAR(sheet.line_height(), 21.6, 1e-9);
     sheet.print_at(3, 20, "abc");
     EXPECT_EQ(sheet.current_x(), -10);
     EXPECT_NEAR(sheet.current_y(), 20 + 21.6, 1e-9);
 
     // y growing upward: a line lower is a smaller y.
     sheet.scale(0, 100, 20, 0);
+    EXPECT_NEAR(sheet.line_height(), -21.6, 1e-9);
     sheet.print_at(5, 50, "up");
     EXPECT_NEAR(sheet.current_y(), 50 - 21.6, 1e-9);
 }

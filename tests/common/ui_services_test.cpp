@@ -35,6 +35,22 @@ class CountingForm : public Form {
     int activations = 0;
 };
 
+// What a window may take from another, and a window that takes it.
+class TextHandover {
+  public:
+    virtual void take(const QString& text) = 0;
+
+  protected:
+    ~TextHandover() = default;
+};
+
+class TakingForm : public Form, public TextHandover {
+  public:
+    explicit TakingForm(const QString& name) : Form(name, name) { set_size_twips(3000, 2000); }
+    void take(const QString& text) override { taken = text; }
+    QString taken;
+};
+
 void settle() {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -165,6 +181,22 @@ class UiServicesTest : public QObject {
         QCOMPARE(again->activations, 0);  // Activate comes after the handler, not inside it
         settle();
         QCOMPARE(again->activations, 1);
+        w.reset();
+    }
+
+    void aWindowIsHandedItsInputByNameAlone() {
+        register_forms();
+        auto& w = WindowServices::get();
+        w.register_window("Taker", [] { return new TakingForm("Taker"); });
+        TextHandover* taker = w.show_as<TextHandover>("Taker");
+        QVERIFY(taker);
+        taker->take("hello");
+        QCOMPARE(dynamic_cast<TakingForm*>(w.find("Taker"))->taken, QStringLiteral("hello"));
+        QVERIFY(w.find("Taker")->isVisible());
+        // A window that takes no such input is shown all the same, and nothing is handed.
+        QVERIFY(!w.show_as<TextHandover>("Form9"));
+        QVERIFY(w.find("Form9")->isVisible());
+        QVERIFY(!w.show_as<TextHandover>("NoSuchWindow"));
         w.reset();
     }
 

@@ -97,7 +97,7 @@ TEST(HandyMeasurement, EachBoxMakesItsChecksInItsOrder) {
     };
     const Measurement stored;
     for (const EntryCase& c : cases) {
-        const MeasureEntry entry = check_measure_entry(c.box, c.texts, stored);
+        const MeasureEntry entry = accept_entry(c.box, c.texts, stored);
         EXPECT_EQ(entry.refusal, c.refusal) << c.what;
         if (c.refusal != R::None) {
             EXPECT_EQ(entry.accepted.r_loaded, stored.r_loaded) << c.what;
@@ -108,8 +108,7 @@ TEST(HandyMeasurement, EachBoxMakesItsChecksInItsOrder) {
 
 TEST(HandyMeasurement, AnAcceptedEntryChangesOnlyItsOwnValue) {
     const Measurement stored;
-    const MeasureEntry entry =
-        check_measure_entry(MeasureBox::OpenVolt, {"1", "800", "2", "3"}, stored);
+    const MeasureEntry entry = accept_entry(MeasureBox::OpenVolt, {"1", "800", "2", "3"}, stored);
     ASSERT_EQ(entry.refusal, MeasureRefusal::None);
     EXPECT_EQ(entry.accepted.v_open, 800);
     EXPECT_EQ(entry.accepted.r_loaded, 1000);

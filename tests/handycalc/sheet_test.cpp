@@ -50,7 +50,7 @@ TEST(HandySheet, TheValuesAtLoadArePrintedInDrawingOrder) {
                                                       ".0 Ω",
                                                       "86.6 Ω",
                                                       "Z=",
-                                                      "3.95KΩ"}));
+                                                      "0.125KΩ"}));
 }
 
 TEST(HandySheet, ValuesStandBesideTheirPartsInTheirColours) {
@@ -70,7 +70,7 @@ TEST(HandySheet, ValuesStandBesideTheirPartsInTheirColours) {
         {200, 270, "666.7 Ω", {0, 0, 255}, 10}, {100, 270, "1450.0 Ω", {255, 0, 255}, 10},
         {395, 85, "43.3 Ω", black, 9},          {450, 85, ".0 Ω", black, 9},
         {445, 120, "86.6 Ω", black, 9},         {510, 370, "Z=", black, 9},
-        {530, 370, "3.95KΩ", black, 9},         {60, 331, "Loaded R", black, 9},
+        {530, 370, "0.125KΩ", black, 9},        {60, 331, "Loaded R", black, 9},
     };
     for (const Placed& p : placed) {
         const TextItem* t = text_at(sheet, p.x, p.y);
@@ -105,6 +105,35 @@ TEST(HandySheet, TheInputImpedanceNeedsASourceUnlessItIsUnrealistic) {
     draw_sheet(sheet, equal_voltages, true);
     EXPECT_EQ(text_at(sheet, 100, 270)->text, "Unrealistic");
     EXPECT_EQ(text_at(sheet, 200, 270)->text, ".0 Ω");
+}
+
+// The input impedance has room before the amplifier triangle for a figure below 10 kOhm at
+// 10 pt; "Unrealistic" and figures below 100 kOhm print at 9 pt, longer ones at 7.5 pt. The
+// output impedance beside it keeps 10 pt.
+TEST(HandySheet, TheInputImpedancePrintsSmallerWhereItWouldReachTheTriangle) {
+    struct Case {
+        Measurement readings;
+        const char* text;
+        double size;
+    };
+    const Case cases[] = {
+        {{100, 500, 100, 50}, "Unrealistic", 9},
+        {{1000, 500, 400, 50}, "3950.0 Ω", 10},
+        {{1000, 500, 480, 50}, "23950.0 Ω", 9},
+        {{1000, 500, 499, 50}, "498950.0 Ω", 7.5},
+    };
+    for (const Case& c : cases) {
+        Sheet sheet = client_sheet();
+        SheetInputs in;
+        in.measurement = c.readings;
+        draw_sheet(sheet, in, true);
+        const TextItem* z_in = text_at(sheet, 100, 270);
+        ASSERT_NE(z_in, nullptr) << c.text;
+        EXPECT_EQ(z_in->text, c.text);
+        EXPECT_EQ(z_in->size, c.size) << c.text;
+        EXPECT_EQ(text_at(sheet, 200, 270)->size, 10) << c.text;
+        EXPECT_EQ(sheet.font_size(), 9) << c.text;
+    }
 }
 
 TEST(HandySheet, EqualConvertorImpedancesLeaveThePadWithoutValues) {

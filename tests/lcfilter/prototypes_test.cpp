@@ -3,17 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "ladder_response.h"
+#include "common/circuit/ac_solve.h"
+#include "common/circuit/filter_circuit.h"
+#include "lcfilter/netlist.h"
 
 namespace morvanex::lcfilter {
 namespace {
 
-using testing::gain_db;
-using testing::group_delay;
+// The prototype as the lowpass ladder the designer builds from it, between 1-ohm
+// terminations with its cutoff at 1 kHz: w in rad/s of the prototype is w kHz here.
+constexpr double kCutoffKhz = 1;
+
+// Voltage at the load over half the source voltage, so a lossless ladder passes DC at 1.
+std::complex<double> transfer(const Prototype& p, double w) {
+    const circuit::DrivenCircuit d = circuit::driven(lowpass_circuit(p, kCutoffKhz, 1));
+    return 2.0 * circuit::transfer(d.netlist, d.source, d.out, w * kCutoffKhz * 1e3).value();
+}
+
+double gain_db(const Prototype& p, double w) {
+    return 20 * std::log10(std::abs(transfer(p, w)));
+}
+
+// Group delay -d(phase)/dw by a central difference; the phase is unwrapped through the ratio.
+double group_delay(const Prototype& p, double w) {
+    const double h = 1e-6 * w;
+    return -std::arg(transfer(p, w + h) / transfer(p, w - h)) / (2 * h);
+}
 
 constexpr int kOrders[] = {3, 5, 7, 9};
 

@@ -334,9 +334,9 @@ TEST(LcSheets, EveryTextStandsAtItsPoint) {
         {"Bandpass Bessel 9 tapped",
          design(FilterType::Bandpass, Method::Bessel, 9, 100, 7050, 200, 20),
          {{2200, 3800, "28.28 nH"},
-          {1300, 3450, "26.4"},
+          {1230, 3450, "26.4"},
           {1500, 3650, " nF"},
-          {1300, 4150, "57.0"},
+          {1230, 4150, "57.0"},
           {1500, 4350, " nF"},
           {2100, 2600, "345.8 uH"},
           {3200, 2600, "1.47 pF"},
@@ -420,6 +420,73 @@ Parts parts_of(const Sheet& sheet) {
         }
     }
     return p;
+}
+
+// The numbers of the input end's capacitor, or of its divider, stand before the first coil.
+// One a character too long for the room there prints at 8 pt, a longer one at 7.5 pt, in its
+// place; its unit keeps its own place and size, and so does everything printed after it.
+TEST(LcSheets, InputEndNumbersTooLongForTheirRoomPrintSmallerInTheirPlaces) {
+    const Method c100 = Method::Cheby100;
+    struct Case {
+        const char* what;
+        Settings s;
+        double x, y;
+        const char* text;
+        double size;
+    };
+    const Case cases[] = {
+        // Order 9 has room for five characters; its divider numbers stand at x 1230.
+        {"9, upper divider fits", design(FilterType::Bandpass, c100, 9, 800, 3600, 500, 1), 1230,
+         3450, "907.9", 9.75},
+        {"9, lower divider of seven", design(FilterType::Bandpass, c100, 9, 800, 3600, 500, 1),
+         1230, 4150, "19393.0", 7.5},
+        {"9, upper divider of six", design(FilterType::Bandpass, c100, 9, 800, 3600, 500, 10), 1230,
+         3450, "1010.1", 8},
+        {"9, lower divider of six", design(FilterType::Bandpass, c100, 9, 800, 3600, 500, 10), 1230,
+         4150, "6132.6", 8},
+        {"9, unsplit capacitor of six", design(FilterType::Bandpass, c100, 9, 800, 3600, 50, 0),
+         1300, 3800, "8672.8", 8},
+        // Orders 5 and 7 have room for six.
+        {"7, lower divider of seven", design(FilterType::Bandpass, c100, 7, 800, 3600, 500, 1),
+         1100, 4150, "19276.0", 8},
+        {"7, lower divider of six", design(FilterType::Bandpass, c100, 7, 800, 3600, 500, 10), 1100,
+         4150, "6095.6", 9.75},
+        {"5, upper divider of eight", design(FilterType::Bandpass, c100, 5, 800, 3600, 500, 499),
+         1100, 4450, "849016.8", 7.5},
+        // Order 3's divider numbers have room for five.
+        {"3, lower divider of six", design(FilterType::Bandpass, c100, 3, 800, 3600, 500, 10), 2200,
+         5000, "5693.3", 8},
+        {"3, lower divider of seven", design(FilterType::Bandpass, c100, 3, 800, 3600, 500, 1),
+         2200, 5000, "18003.9", 7.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sheet sheet = lc_sheet();
+        ASSERT_TRUE(draw_design(sheet, c.s));
+        const TextItem* t = morvanex::testing::text_at(sheet, c.x, c.y);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->text, c.text);
+        EXPECT_EQ(t->size, c.size);
+        EXPECT_TRUE(t->bold);
+        EXPECT_EQ(morvanex::testing::texts_of(sheet).back().size, 9.75);  // the method's name
+        EXPECT_EQ(sheet.font_size(), 9.75);
+    }
+}
+
+// The order-5 input capacitor prints its unit one line of the sheet's size below its number,
+// however small the number printed.
+TEST(LcSheets, AShrunkNumberLeavesItsUnitOneFullLineBelow) {
+    Sheet sheet = lc_sheet();
+    ASSERT_TRUE(
+        draw_design(sheet, design(FilterType::Bandpass, Method::Cheby100, 5, 0.05, 100, 50, 0)));
+    const TextItem* number = morvanex::testing::text_at(sheet, 1100, 4800);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text, "135910.7");
+    EXPECT_EQ(number->size, 7.5);
+    const TextItem* unit = morvanex::testing::text_at(sheet, 1300, 4800 + 234);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text, " nF");
+    EXPECT_EQ(unit->size, 9.75);
 }
 
 // What the wires, coils, capacitor gaps and terminals cover along a row at height y, joined

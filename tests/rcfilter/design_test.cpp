@@ -1,5 +1,4 @@
-// The RC filter designer's values as the sheet prints them, its entry checks, and its ladders
-// checked against circuit theory.
+// The RC filter designer's values as the sheet prints them and its entry checks.
 #include "rcfilter/design.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <complex>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/numbers.h"
-#include "rcfilter/ladder_response.h"
 #include "rcfilter/settings.h"
 #include "rcfilter/sheet.h"
 #include "support/sheet_items.h"
@@ -152,54 +148,6 @@ TEST(RcFilterSettings, ProductTooCloseToZeroIsOutOfRange) {
     EXPECT_EQ((Settings{1e-300, 1e-3}.check(PAI_RC)), Settings::Refusal::OutOfRange);
     // A huge product only makes the resistors tiny.
     EXPECT_EQ((Settings{1e300, 1e300}.check(PAI_RC)), Settings::Refusal::None);
-}
-
-// The gain of the loaded two-section ladder in closed form:
-// 1 / (1 + s (R1 C1 + R2 C2 + R1 C2) + s^2 R1 C1 R2 C2).
-std::complex<double> two_section_gain(double r1, double c1, double r2, double c2, double hz) {
-    const std::complex<double> s{0, 2 * std::numbers::pi * hz};
-    return 1.0 / (1.0 + s * (r1 * c1 + r2 * c2 + r1 * c2) + s * s * r1 * c1 * r2 * c2);
-}
-
-TEST(RcLadderGain, AgreesWithTheClosedFormsOfOneAndTwoSections) {
-    for (const double hz : {10.0, 800.0, 1000.0, 12345.0, 1e5}) {
-        const std::complex<double> one = rc_ladder_gain({{1600, 100e-9}}, hz);
-        const std::complex<double> expected_one =
-            1.0 / (1.0 + std::complex<double>{0, 2 * std::numbers::pi * hz * 1600 * 100e-9});
-        EXPECT_NEAR(std::abs(one - expected_one), 0, 1e-12) << hz;
-
-        const std::complex<double> two = rc_ladder_gain({{1600, 60.4e-9}, {15900, 6.04e-9}}, hz);
-        const std::complex<double> expected_two =
-            two_section_gain(1600, 60.4e-9, 15900, 6.04e-9, hz);
-        EXPECT_NEAR(std::abs(two - expected_two), 0, 1e-12) << hz;
-    }
-}
-
-double db(std::complex<double> gain) {
-    return 20 * std::log10(std::abs(gain));
-}
-
-TEST(RcLadderGain, PrintedValuesAreThreeDbDownAtTheCutoff) {
-    // The component values as the sheet prints them for 1000 Hz and 100 nF: with the loading
-    // of each section by the next, every ladder is 3 dB down at 1000 Hz.
-    const RcLadder printed[] = {
-        {{1.6e3, 100e-9}},
-        {{1.6e3, 60.4e-9}, {15.9e3, 6.04e-9}},
-        {{1.6e3, 45.8e-9}, {15.9e3, 4.58e-9}, {159.2e3, 0.458e-9}},
-    };
-    for (const RcLadder& ladder : printed) {
-        EXPECT_NEAR(db(rc_ladder_gain(ladder, 1000)), -3.01, 0.05) << ladder.size();
-    }
-}
-
-TEST(RcLadderGain, LaddersFallAtSixDbPerOctavePerSection) {
-    const auto ladders = lowpass_ladders(design(1000, 100, PAI));
-    for (std::size_t i = 0; i < ladders.size(); ++i) {
-        const double octave_drop =
-            db(rc_ladder_gain(ladders[i], 50e3)) - db(rc_ladder_gain(ladders[i], 100e3));
-        EXPECT_NEAR(octave_drop, 6.02 * static_cast<double>(i + 1), 0.05) << i;
-        EXPECT_NEAR(db(rc_ladder_gain(ladders[i], 10)), 0, 0.01) << i;
-    }
 }
 
 }  // namespace

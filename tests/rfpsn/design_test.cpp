@@ -38,21 +38,21 @@ TEST(RcCalculator, WorkedExamples) {
     EXPECT_EQ(format(open.R0, "###.0"), "1000.0");
 
     RcNetwork net = open;
-    ASSERT_EQ(enter_rc(net, RcBox::Frequency, "455"), RcRefusal::None);
+    ASSERT_EQ(accept_entry(net, RcBox::Frequency, "455"), RcRefusal::None);
     EXPECT_EQ(boxes(net), (std::array<std::string, 4>{"144.9", "844.5", "1000.", "1000."}));
 
     net = open;
-    ASSERT_EQ(enter_rc(net, RcBox::Frequency, "7000"), RcRefusal::None);
+    ASSERT_EQ(accept_entry(net, RcBox::Frequency, "7000"), RcRefusal::None);
     EXPECT_EQ(boxes(net), (std::array<std::string, 4>{"9.4", "54.9", "1000.", "1000."}));
 
     net = open;
-    ASSERT_EQ(enter_rc(net, RcBox::Capacitor1, "100"), RcRefusal::None);
-    ASSERT_EQ(enter_rc(net, RcBox::Capacitor2, "600"), RcRefusal::None);
+    ASSERT_EQ(accept_entry(net, RcBox::Capacitor1, "100"), RcRefusal::None);
+    ASSERT_EQ(accept_entry(net, RcBox::Capacitor2, "600"), RcRefusal::None);
     EXPECT_EQ(boxes(net), (std::array<std::string, 4>{"100.", "600.", "1448.9", "1407.5"}));
 
     // A resistor moves both capacitors from both resistors.
     net = open;
-    ASSERT_EQ(enter_rc(net, RcBox::Resistor2, "500"), RcRefusal::None);
+    ASSERT_EQ(accept_entry(net, RcBox::Resistor2, "500"), RcRefusal::None);
     EXPECT_EQ(boxes(net), (std::array<std::string, 4>{"144.9", "1688.9", "1000.", "500."}));
 }
 
@@ -83,7 +83,7 @@ TEST(RcCalculator, RefusalsKeepEveryValue) {
         SCOPED_TRACE(std::string(c.text).substr(0, 20));
         RcNetwork net = opened();
         const RcNetwork before = net;
-        EXPECT_EQ(enter_rc(net, c.box, c.text), c.refusal);
+        EXPECT_EQ(accept_entry(net, c.box, c.text), c.refusal);
         EXPECT_EQ(boxes(net), boxes(before));
         EXPECT_EQ(net.f_rfpsn, before.f_rfpsn);
     }
@@ -119,12 +119,12 @@ TEST(HfCalculator, WorkedExamples) {
     EXPECT_EQ(format(hf_capacitance(net), "###.0"), "179.3");
 
     HfNetwork at_455 = net;
-    ASSERT_EQ(enter_hf(at_455, HfBox::Frequency, {"455", "44.8", "500"}), HfRefusal::None);
-    ASSERT_EQ(enter_hf(at_455, HfBox::Impedance, {"455", "44.8", "750"}), HfRefusal::None);
+    ASSERT_EQ(accept_entry(at_455, HfBox::Frequency, {"455", "44.8", "500"}), HfRefusal::None);
+    ASSERT_EQ(accept_entry(at_455, HfBox::Impedance, {"455", "44.8", "750"}), HfRefusal::None);
     EXPECT_EQ(format(at_455.l_hf, "###.0"), "524.7");
     EXPECT_EQ(format(hf_capacitance(at_455), "###.0"), "932.8");
 
-    ASSERT_EQ(enter_hf(net, HfBox::Inductance, {"3550", "50", "500"}), HfRefusal::None);
+    ASSERT_EQ(accept_entry(net, HfBox::Inductance, {"3550", "50", "500"}), HfRefusal::None);
     EXPECT_EQ(impedance_figure(net.z_hf), "558");
     EXPECT_EQ(format(hf_capacitance(net), "###.0"), "160.8");
     EXPECT_EQ(net.l_hf, 50);  // an entered inductance is kept as typed
@@ -165,7 +165,7 @@ TEST(HfCalculator, ChecksComeInTheirOrderAndKeepEveryValue) {
         HfNetwork net;
         net.l_hf = hf_inductance(net);
         const HfNetwork before = net;
-        EXPECT_EQ(enter_hf(net, c.box, c.texts), c.refusal)
+        EXPECT_EQ(accept_entry(net, c.box, c.texts), c.refusal)
             << c.texts.frequency << "|" << c.texts.inductance << "|" << c.texts.impedance;
         EXPECT_EQ(net.f_hf, before.f_hf);
         EXPECT_EQ(net.l_hf, before.l_hf);

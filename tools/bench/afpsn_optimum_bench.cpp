@@ -25,8 +25,7 @@ BENCHMARK(BM_FewestSections)->Unit(benchmark::kMillisecond);
 
 void BM_FewestSectionsNotReached(benchmark::State& state) {
     OptimumSettings s;
-    s.band_low = 1;
-    s.band_high = 100000;
+    s.band = {1, 100000};
     s.target_db = 150;
     for (auto _ : state) benchmark::DoNotOptimize(fewest_sections(s).sections);
 }

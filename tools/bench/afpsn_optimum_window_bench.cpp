@@ -15,7 +15,7 @@ void window_design(const OptimumSettings& s, benchmark::State& state) {
         const OptimumDesign design = design_optimum(s);
         const SectionSearch search = fewest_sections(s);
         const OptimumView view =
-            optimum_view(design, classic_network(s.sections, {}), s.band_low, s.band_high);
+            optimum_view(design, classic_network(s.section_count(), {}), s.band.low, s.band.high);
         const morvanex::Plot plot = optimum_suppression_plot(view);
         benchmark::DoNotOptimize(search.sections);
         benchmark::DoNotOptimize(plot.series.size());
@@ -24,8 +24,7 @@ void window_design(const OptimumSettings& s, benchmark::State& state) {
 
 void BM_OptimumWindowWidestDeepest(benchmark::State& state) {
     OptimumSettings s;
-    s.band_low = 1;
-    s.band_high = 100000;
+    s.band = {1, 100000};
     s.sections = 20;
     s.target_db = 150;
     window_design(s, state);

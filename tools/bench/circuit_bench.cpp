@@ -14,16 +14,16 @@ namespace {
 using namespace morvanex::circuit;
 
 // Shunt parallel-LC and series-LC resonators alternating, the first one shunt.
-TwoPort lc_bandpass(const std::vector<double>& g) {
+FilterCircuit lc_bandpass(const std::vector<double>& g) {
     constexpr double kCentreHz = 3600e3;
     constexpr double kBandwidthHz = 800e3;
     constexpr double kOhms = 500;
     const double w0 = 2 * std::numbers::pi * kCentreHz;
     const double bw = 2 * std::numbers::pi * kBandwidthHz;
-    TwoPort t;
-    Netlist& n = t.filter;
+    FilterCircuit t;
+    Netlist& n = t.netlist;
     Node node = n.add_node("in");
-    t.input = node;
+    t.in = node;
     for (std::size_t k = 0; k < g.size(); ++k) {
         if (k % 2 == 0) {
             n.add(Capacitor{node, kGround, g[k] / (kOhms * bw)});
@@ -36,7 +36,7 @@ TwoPort lc_bandpass(const std::vector<double>& g) {
             node = next;
         }
     }
-    t.output = node;
+    t.out = node;
     t.terminations = {kOhms, kOhms};
     return t;
 }
@@ -56,14 +56,14 @@ std::vector<double> sweep_frequencies() {
 }
 
 void BM_Bandpass9PoleSweep400(benchmark::State& state) {
-    const TwoPort t = lc_bandpass(butterworth(9));
+    const FilterCircuit t = lc_bandpass(butterworth(9));
     const std::vector<double> f = sweep_frequencies();
     for (auto _ : state) benchmark::DoNotOptimize(two_port_sweep(t, f));
 }
 BENCHMARK(BM_Bandpass9PoleSweep400)->Unit(benchmark::kMillisecond);
 
 void BM_Bandpass5PoleChebyshevSweep400(benchmark::State& state) {
-    const TwoPort t = lc_bandpass({1.1468, 1.3712, 1.9750, 1.3712, 1.1468});
+    const FilterCircuit t = lc_bandpass({1.1468, 1.3712, 1.9750, 1.3712, 1.1468});
     const std::vector<double> f = sweep_frequencies();
     for (auto _ : state) benchmark::DoNotOptimize(two_port_sweep(t, f));
 }

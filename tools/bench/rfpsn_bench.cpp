@@ -27,8 +27,8 @@ void BM_HfEnterToSheetPainted(benchmark::State& state) {
     Sheet sheet(kClientWidthTwips, kClientHeightTwips, &morvanex::QtTextMetrics::instance());
     morvanex::rfpsn::HfNetwork net;
     for (auto _ : state) {
-        if (morvanex::rfpsn::enter_hf(net, morvanex::rfpsn::HfBox::Inductance,
-                                      {"3550", "99999999999999999999", "500"}) !=
+        if (morvanex::rfpsn::accept_entry(net, morvanex::rfpsn::HfBox::Inductance,
+                                          {"3550", "99999999999999999999", "500"}) !=
             morvanex::rfpsn::HfRefusal::None) {
             state.SkipWithError("refused");
         }

@@ -19,11 +19,4 @@ struct SpiceSweep {
 // the lines' outputs.
 std::string spice_netlist(const Network& network, const SpiceSweep& sweep = {});
 
-// Why writing failed; the destination is left as it was.
-enum class WriteResult { Ok, CannotCreate, CannotWrite, CannotReplace };
-
-// Writes `text` to `path` through a temporary file in the same folder renamed over it, so
-// that the destination never holds a partial file.
-WriteResult write_file_atomically(const std::string& path, const std::string& text);
-
 }  // namespace morvanex::afpsn

@@ -14,9 +14,7 @@ namespace morvanex::afpsn {
 namespace {
 
 constexpr double kMaxTolerancePercent = 50;
-constexpr int kMaxTrials = 1000000;
-constexpr double kLowestFrequency = 1;
-constexpr double kHighestFrequency = 1e6;
+constexpr double kMaxTrials = 1000000;
 constexpr double kBinWidth = 0.5;
 
 // A well-mixed 64-bit value from the seed and the trial number, so that neighbouring trials
@@ -123,17 +121,15 @@ Histogram histogram_of(const std::vector<double>& values) {
 ToleranceSettings::Refusal ToleranceSettings::check() const {
     if (!in_range(resistor_percent, 0, kMaxTolerancePercent)) return Refusal::ResistorTolerance;
     if (!in_range(capacitor_percent, 0, kMaxTolerancePercent)) return Refusal::CapacitorTolerance;
-    if (trials < 1 || trials > kMaxTrials) return Refusal::Trials;
-    if (!in_range(band_low, kLowestFrequency, kHighestFrequency) ||
-        !in_range(band_high, kLowestFrequency, kHighestFrequency) || !(band_low < band_high)) {
-        return Refusal::Band;
-    }
+    if (!whole_in(trials, 1, kMaxTrials)) return Refusal::Trials;
+    if (band.check() != Band::Refusal::None) return Refusal::Band;
     if (!std::isfinite(target_db)) return Refusal::Target;
+    if (!seed) return Refusal::Seed;
     return Refusal::None;
 }
 
 Network trial_network(const Network& nominal, const ToleranceSettings& settings, int trial) {
-    std::mt19937_64 g(mix(settings.seed ^ mix(static_cast<std::uint64_t>(trial))));
+    std::mt19937_64 g(mix(settings.seed.value_or(0) ^ mix(static_cast<std::uint64_t>(trial))));
     Network n = nominal;
     for (auto* line : {&n.upper, &n.lower}) {
         for (Section& s : *line) {
@@ -150,10 +146,10 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
                               const std::vector<double>& frequencies,
                               const ToleranceProgress& progress, const std::atomic<bool>* cancel,
                               int threads) {
-    const int trials = settings.trials;
     const std::size_t nf = frequencies.size();
     ToleranceResult result;
     if (settings.check() != ToleranceSettings::Refusal::None) return result;
+    const int trials = settings.trial_count();
     result.frequencies = frequencies;
     result.worst_db.assign(trials, 0);
     const bool exact_curves = static_cast<std::size_t>(trials) * nf <= kMostKeptValues;
@@ -186,7 +182,7 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
         for (int t = first; t < last && !cancelled(); ++t) {
             const NetworkStages n = network_stages(trial_network(nominal, settings, t));
             result.worst_db[t] =
-                worst_suppression(n, settings.band_low, settings.band_high).suppression_db;
+                worst_suppression(n, settings.band.low, settings.band.high).suppression_db;
             double* row = exact_curves ? curves.data() + static_cast<std::size_t>(t) * nf
                                        : block.data() + static_cast<std::size_t>(in_block++) * nf;
             for (std::size_t k = 0; k < nf; ++k) {

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "afpsn/network/band.h"
 #include "afpsn/network/response.h"
 
 namespace morvanex::afpsn {
@@ -20,15 +22,27 @@ struct ToleranceSettings {
     double resistor_percent = 1;
     double capacitor_percent = 2;
     Spread spread = Spread::Uniform;
-    int trials = 10000;
-    std::uint64_t seed = 1;
+    // As entered: check() wants a whole number from 1 to 1,000,000.
+    double trials = 10000;
+    // None when what was entered is no whole number from 0 to 2^64 - 1.
+    std::optional<std::uint64_t> seed = 1;
     double target_db = 40;  // a trial passes when its worst in-band suppression <= -target
-    double band_low = 300;  // Hz
-    double band_high = 3000;
+    Band band;
 
     // Which check the settings fail, in this order.
-    enum class Refusal { None, ResistorTolerance, CapacitorTolerance, Trials, Band, Target };
+    enum class Refusal {
+        None,
+        ResistorTolerance,
+        CapacitorTolerance,
+        Trials,
+        Band,  // any refusal of Band::check()
+        Target,
+        Seed,
+    };
     Refusal check() const;
+
+    // The number of trials of settings that pass check().
+    int trial_count() const { return static_cast<int>(trials); }
 };
 
 // Worst in-band suppressions counted in bins of `width` dB from `first_edge` up.

@@ -14,6 +14,9 @@ namespace {
 constexpr double kMaxBandRatio = 100000;
 constexpr double kMinTargetDb = 10;
 constexpr double kMaxTargetDb = 150;
+// Parts one can build: outside these R the capacitors become absurd.
+constexpr double kLowestResistanceKohm = 0.01;
+constexpr double kHighestResistanceKohm = 10000;
 
 // C in nF of a section with R in kOhm and its pole in Hz: 2 PAI f R C = 1.
 double capacitance_nf(double pole_hz, double r_kohm) {
@@ -62,14 +65,22 @@ OptimumDesign design_of(double low, double high, int sections, double resistance
 }  // namespace
 
 OptimumSettings::Refusal OptimumSettings::check() const {
-    if (!(band_low > 0) || !(band_high > 0)) return Refusal::EdgeNotPositive;
-    if (!(band_high > band_low)) return Refusal::UpperNotAboveLower;
-    if (!(band_high / band_low <= kMaxBandRatio)) return Refusal::RatioTooLarge;
-    if (sections < kMinOptimumSections || sections > kMaxOptimumSections) {
-        return Refusal::Sections;
+    switch (band.check()) {
+        case Band::Refusal::EdgeNotPositive:
+            return Refusal::EdgeNotPositive;
+        case Band::Refusal::EdgeOutOfRange:
+            return Refusal::EdgeOutOfRange;
+        case Band::Refusal::NotAscending:
+            return Refusal::UpperNotAboveLower;
+        case Band::Refusal::None:
+            break;
     }
+    if (!(band.high / band.low <= kMaxBandRatio)) return Refusal::RatioTooLarge;
+    if (!whole_in(sections, kMinOptimumSections, kMaxOptimumSections)) return Refusal::Sections;
     if (!(target_db >= kMinTargetDb && target_db <= kMaxTargetDb)) return Refusal::Target;
-    if (!(resistance_kohm > 0) || !std::isfinite(resistance_kohm)) return Refusal::Resistance;
+    if (!(resistance_kohm >= kLowestResistanceKohm && resistance_kohm <= kHighestResistanceKohm)) {
+        return Refusal::Resistance;
+    }
     return Refusal::None;
 }
 
@@ -97,7 +108,7 @@ std::vector<double> optimum_poles(double low, double high, int sections_per_line
 
 OptimumDesign design_optimum(const OptimumSettings& settings) {
     if (settings.check() != OptimumSettings::Refusal::None) return {};
-    return design_of(settings.band_low, settings.band_high, settings.sections,
+    return design_of(settings.band.low, settings.band.high, settings.section_count(),
                      settings.resistance_kohm, settings.standard_values);
 }
 
@@ -107,7 +118,7 @@ SectionSearch fewest_sections(const OptimumSettings& settings) {
     // More sections never do worse, so the first count that reaches the target is the fewest.
     for (int s = kMinOptimumSections; s <= kMaxOptimumSections; ++s) {
         const OptimumDesign d =
-            design_of(settings.band_low, settings.band_high, s, settings.resistance_kohm, false);
+            design_of(settings.band.low, settings.band.high, s, settings.resistance_kohm, false);
         found = {d.worst.suppression_db <= -settings.target_db, s, d.worst};
         if (found.reached) break;
     }

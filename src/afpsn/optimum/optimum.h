@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "afpsn/network/band.h"
 #include "afpsn/network/response.h"
 
 namespace morvanex::afpsn {
@@ -16,9 +17,9 @@ constexpr int kMinOptimumSections = 1;  // per line
 constexpr int kMaxOptimumSections = 20;
 
 struct OptimumSettings {
-    double band_low = 300;  // Hz
-    double band_high = 3000;
-    int sections = 3;       // per line, for a design
+    Band band;
+    // Per line, for a design; as entered: check() wants a whole number from 1 to 20.
+    double sections = 3;
     double target_db = 60;  // for the search: the worst in-band suppression must be <= -target
     double resistance_kohm = 10;   // every section's R (before rounding)
     bool standard_values = false;  // R to E96, then C to E24
@@ -28,13 +29,17 @@ struct OptimumSettings {
     enum class Refusal {
         None,
         EdgeNotPositive,     // an edge is zero, negative or not a number
-        UpperNotAboveLower,  // band_high <= band_low
-        RatioTooLarge,       // band_high / band_low above 100,000
-        Sections,            // outside 1..20 per line
+        EdgeOutOfRange,      // an edge outside 1 Hz to 1 MHz
+        UpperNotAboveLower,  // band.high <= band.low
+        RatioTooLarge,       // band.high / band.low above 100,000
+        Sections,            // not a whole number from 1 to 20 per line
         Target,              // outside 10..150 dB
-        Resistance,          // zero, negative or not a finite number
+        Resistance,          // outside 0.01..10000 kOhm: the capacitors would be absurd
     };
     Refusal check() const;
+
+    // The sections per line of settings that pass check().
+    int section_count() const { return static_cast<int>(sections); }
 };
 
 // The 2 x sections_per_line poles for low..high Hz in ascending order; 0 < low < high and

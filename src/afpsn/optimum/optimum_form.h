@@ -1,33 +1,31 @@
 // Optimum: the equiripple AF PSN for a band. The fewest sections per line that reach a
 // target suppression, the poles with their R and C for a chosen count (optionally rounded to
 // standard values), its worst suppression, its curve beside the classic AF PSN of as many
-// sections, and exports of the table and curves and of a SPICE netlist. Opened from the AF
-// PSN graph's right-click menu and from the response window.
+// sections, and exports of the table and curves and of a SPICE netlist. The AF PSN graph
+// hands it the classic design to compare with (afpsn/optimum/classic_handover.h); the
+// response window opens it as it is.
 #pragma once
 
-#include <optional>
+#include "afpsn/optimum/classic_handover.h"
+#include "afpsn/optimum/optimum_state.h"
+#include "common/ui/layout_form.h"
 
-#include "afpsn/optimum/optimum.h"
-#include "afpsn/optimum/optimum_plots.h"
-#include "common/ui/form.h"
-
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace morvanex {
 
 class FlexGrid;
+class NumberBox;
 class PlotPanel;
 
-class OptimumForm : public Form {
+class OptimumForm : public LayoutForm, public afpsn::ClassicHandover {
     Q_OBJECT
   public:
     OptimumForm();
 
-    // The classic AF PSN the optimum is compared with; redraws when it changed.
-    void set_classic_reference(const afpsn::ClassicReference& reference);
+    // The classic AF PSN the optimum is compared with; redraws when it changed. Until one is
+    // handed over, the window compares with the classic of 70 dB and 350 Hz.
+    void compare_with_classic(const afpsn::ClassicReference& reference) override;
 
     // The exports the buttons offer, to a path already chosen; false after a message said
     // why nothing was written.
@@ -36,47 +34,28 @@ class OptimumForm : public Form {
 
   private:
     void build_controls();
-    QWidget* build_settings_row();
-    QWidget* build_figures_row();
-    QWidget* build_export_row();
+    std::vector<RowPiece> settings_row();
 
     // Reads the boxes and designs; a refusal leaves everything as it was.
-    void design_from_boxes();
-    std::optional<afpsn::OptimumSettings> read_settings();
+    void accept_settings();
     void show_settings_texts();
-    // Designs from the accepted settings and shows the result.
-    void recompute();
+    // The design in force: its figures, table, plot and note.
+    void show_design();
     void show_poles();
     void show_classic_note();
 
-    afpsn::OptimumSettings settings_;
-    afpsn::ClassicReference classic_reference_;
-    afpsn::OptimumDesign design_;
-    afpsn::SectionSearch search_;
-    afpsn::OptimumView view_;
+    afpsn::OptimumState state_;
 
-    QLineEdit* low_box_ = nullptr;
-    QLineEdit* high_box_ = nullptr;
-    QLineEdit* sections_box_ = nullptr;
-    QLineEdit* target_box_ = nullptr;
-    QLineEdit* resistance_box_ = nullptr;
-    QCheckBox* standard_box_ = nullptr;
+    NumberBox* low_box_ = nullptr;
+    NumberBox* high_box_ = nullptr;
+    NumberBox* sections_box_ = nullptr;
+    NumberBox* target_box_ = nullptr;
+    NumberBox* resistance_box_ = nullptr;
     QLabel* sections_needed_ = nullptr;
     QLabel* worst_ = nullptr;
     FlexGrid* poles_ = nullptr;
     PlotPanel* plot_ = nullptr;
     QLabel* classic_note_ = nullptr;
-    QLabel* status_ = nullptr;
 };
-
-// Shows the optimum window (loading it if needed), compared with the classic AF PSN of
-// `reference` when given; otherwise the window keeps the classic it compares with (70 dB,
-// 350 Hz when it opens).
-void show_optimum(const std::optional<afpsn::ClassicReference>& reference = std::nullopt);
-
-// The entry (right-click on the AF PSN graph, a button in the response window) that opens it.
-inline const QString kOptimumEntry = QStringLiteral("Optimum PSN...");
-inline const QString kOptimumTooltip = QStringLiteral(
-    "The optimum (equiripple) network for a band: fewest sections for a target, R and C");
 
 }  // namespace morvanex

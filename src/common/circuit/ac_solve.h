@@ -15,7 +15,8 @@ namespace morvanex::circuit {
 
 // Node voltages at f Hz, indexed by node (ground's is 0). No value when the circuit has no
 // single solution (a floating node, a loop of sources, a part with a value that is zero,
-// negative where it must not be, or not finite) or f is negative or not finite.
+// negative where it must not be, or not finite, a coupling outside 0 to 1) or f is negative
+// or not finite.
 std::optional<std::vector<std::complex<double>>> ac_solve(const Netlist& netlist, double f);
 
 // V(node) / source amplitude with only the independent source `source` (an element index)

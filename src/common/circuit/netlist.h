@@ -1,6 +1,6 @@
 // A small linear circuit for AC and transient analysis: nodes by number (0 is ground),
-// two-terminal parts, independent sources and ideal op-amps. Every tool's response is built on
-// it.
+// two-terminal parts, independent sources, ideal op-amps and coupled windings. Every tool's
+// response is built on it.
 #pragma once
 
 #include <complex>
@@ -53,12 +53,23 @@ struct IdealOpAmp {
     std::string name = {};
 };
 
+// Two magnetically coupled windings, a-b and c-d, with their currents I1 (a to b) and I2 (c to
+// d) through them: V(a) - V(b) = jwL1 I1 + jwM I2 and V(c) - V(d) = jwM I1 + jwL2 I2, with
+// M = k sqrt(L1 L2). A current into a and one into c aid each other; k = 1 is a perfect
+// coupling (a bifilar winding), k = 0 two separate inductors.
+struct CoupledInductors {
+    Node a = 0, b = 0, c = 0, d = 0;
+    double henries1 = 0, henries2 = 0;
+    double coupling = 0;  // k, 0 to 1
+    std::string name = {};
+};
+
 // Room for a real amplifier: an `OpAmp {plus, minus, out, dc_gain, gain_bandwidth_hz, name}`
 // alternative would add its output current as an unknown, like IdealOpAmp, with the row
 // V(out) (1 + s / (2 pi GBW / A0)) = A0 (V(plus) - V(minus)): real entries in G, the s term
 // in C, so the AC solve, the group delay and the step response take it without change.
-using Element =
-    std::variant<Resistor, Capacitor, Inductor, VoltageSource, CurrentSource, IdealOpAmp>;
+using Element = std::variant<Resistor, Capacitor, Inductor, VoltageSource, CurrentSource,
+                             IdealOpAmp, CoupledInductors>;
 
 inline const std::string& name_of(const Element& e) {
     return std::visit([](const auto& part) -> const std::string& { return part.name; }, e);

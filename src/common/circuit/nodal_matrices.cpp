@@ -53,6 +53,11 @@ std::optional<NodalMatrices> NodalMatrices::of(const Netlist& netlist) {
         m.kinds_[i] = e.index();
         if (std::holds_alternative<VoltageSource>(e) || std::holds_alternative<IdealOpAmp>(e)) {
             m.branch_[i] = next++;
+        } else if (std::holds_alternative<CoupledInductors>(e)) {
+            // Both windings' currents, in both forms: at k = 1 the inductance matrix has no
+            // inverse to stamp as admittances.
+            m.branch_[i] = next;
+            next += 2;
         }
     }
     m.admittance_size_ = next;
@@ -106,6 +111,20 @@ bool NodalMatrices::stamp(const Netlist& netlist) {
                     if (!valid(e.from) || !valid(e.to) || !finite(e.amps)) return false;
                     if (e.from != kGround) excitation_(row(e.from)) -= e.amps;
                     if (e.to != kGround) excitation_(row(e.to)) += e.amps;
+                } else if constexpr (std::is_same_v<T, CoupledInductors>) {
+                    if (!valid(e.a) || !valid(e.b) || !valid(e.c) || !valid(e.d) ||
+                        !positive_finite(e.henries1) || !positive_finite(e.henries2) ||
+                        !(e.coupling >= 0 && e.coupling <= 1)) {
+                        return false;
+                    }
+                    // V(a) - V(b) - s (L1 I1 + M I2) = 0, V(c) - V(d) - s (M I1 + L2 I2) = 0.
+                    const double m = e.coupling * std::sqrt(e.henries1 * e.henries2);
+                    stamp_branch(g_, k, e.a, e.b);
+                    stamp_branch(g_, k + 1, e.c, e.d);
+                    c_(k, k) = -e.henries1;
+                    c_(k, k + 1) = -m;
+                    c_(k + 1, k) = -m;
+                    c_(k + 1, k + 1) = -e.henries2;
                 } else {
                     static_assert(std::is_same_v<T, IdealOpAmp>);
                     if (!valid(e.plus) || !valid(e.minus) || !valid(e.out)) return false;

@@ -2,7 +2,8 @@
 // solve at a frequency, its derivative for group delay, the step response in time.
 //
 // Unknowns: the voltages of nodes 1..n-1, then one current per voltage source and op-amp output
-// (in element order), then one current per inductor (in element order). With s = jw:
+// and two per pair of coupled windings (in element order), then one current per inductor (in
+// element order). With s = jw:
 //   branch form (all unknowns):          (G + s C) x = b,  an inductor's row V(a) - V(b) - s L I =
 //   0 admittance form (without inductors): (G + s C + Gamma / s) x = b, each inductor as 1/(sL)
 // The admittance form is the top-left block of the branch form plus Gamma, so both share G and C.
@@ -34,7 +35,8 @@ class NodalMatrices {
     int admittance_size() const { return admittance_size_; }
     // The unknown of a node's voltage (ground has none: -1).
     static int row(Node node) { return node - 1; }
-    // The unknown of a voltage source's or op-amp's current, or an inductor's; -1 for others.
+    // The unknown of a voltage source's or op-amp's current, or an inductor's; the first of a
+    // pair of coupled windings' two; -1 for others.
     int branch(int element) const { return branch_[element]; }
 
     const Eigen::MatrixXd& g() const { return g_; }

@@ -59,6 +59,7 @@ char letter_of(const Element& e) {
             if constexpr (std::is_same_v<T, Inductor>) return 'L';
             if constexpr (std::is_same_v<T, VoltageSource>) return 'V';
             if constexpr (std::is_same_v<T, CurrentSource>) return 'I';
+            if constexpr (std::is_same_v<T, CoupledInductors>) return 'K';
             return 'E';
         },
         e);
@@ -127,7 +128,7 @@ std::string spice_text(const Netlist& netlist, std::string_view title, const Spi
     out += '\n';
     for (std::size_t i = 0; i < netlist.elements.size(); ++i) {
         const bool steps = transient && transient->source == static_cast<int>(i);
-        out += names[i];
+        if (!std::holds_alternative<CoupledInductors>(netlist.elements[i])) out += names[i];
         std::visit(
             [&](const auto& e) {
                 using T = std::decay_t<decltype(e)>;
@@ -147,6 +148,19 @@ std::string spice_text(const Netlist& netlist, std::string_view title, const Spi
                     // SPICE's current flows from the first node through the source to the second.
                     out += " " + node(e.from) + " " + node(e.to) + " " + ac_source(e.amps);
                     if (steps) out += step_source(*transient);
+                } else if constexpr (std::is_same_v<T, CoupledInductors>) {
+                    // Two windings and their coupling; the dots on their first nodes.
+                    const std::string& k = names[i];
+                    const std::string first = "L" + k + "a";
+                    const std::string second = "L" + k + "b";
+                    out += first;
+                    two(e.a, e.b, e.henries1);
+                    out += "\n" + second;
+                    two(e.c, e.d, e.henries2);
+                    if (e.coupling > 0) {
+                        out +=
+                            "\n" + k + " " + first + " " + second + " " + decimal_text(e.coupling);
+                    }
                 } else {
                     out += " " + node(e.out) + " 0 " + node(e.plus) + " " + node(e.minus) + " ";
                     out += kSpiceOpAmpGain;

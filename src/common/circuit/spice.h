@@ -33,7 +33,9 @@ inline constexpr std::string_view kSpiceOpAmpGain = "1e9";
 // `.end`. Elements:
 //   R<name> a b ohms, C<name> a b farads, L<name> a b henries,
 //   V<name> plus minus DC 0 AC magnitude [phase in degrees], I<name> from to DC 0 AC ...,
-//   E<name> out 0 plus minus 1e9 for an ideal op-amp.
+//   E<name> out 0 plus minus 1e9 for an ideal op-amp,
+//   L<name>a a b L1, L<name>b c d L2 and K<name> L<name>a L<name>b k for coupled windings
+//   (no K line when k is 0).
 // A name is written as given when it starts with its element's letter (any case), else after
 // it; an empty, blank-containing or repeated one is replaced by the letter and a number. A
 // node name that is empty, contains a blank, repeats or is "0" other than ground becomes

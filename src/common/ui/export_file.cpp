@@ -1,78 +1,62 @@
 #include "common/ui/export_file.h"
 
+#include <QIODevice>
 #include <QImage>
-#include <QLabel>
-#include <QPushButton>
-#include <QSaveFile>
 #include <QWidget>
 
-#include "afpsn/network/spice_export.h"
-#include "common/ui/file_dialog_service.h"
 #include "common/ui/message_service.h"
-#include "common/ui/named_controls.h"
+#include "common/ui/save_file.h"
 #include "common/ui/svg_export.h"
-#include "common/ui/window_services.h"
 
 namespace morvanex {
 
 namespace {
 
-QString write_failure_text(const QString& path, afpsn::WriteResult result) {
-    switch (result) {
-        case afpsn::WriteResult::CannotCreate:
-            return QStringLiteral("Could not write %1: the folder cannot be written to.").arg(path);
-        case afpsn::WriteResult::CannotWrite:
-            return QStringLiteral("Could not write %1: writing failed (is the disk full?).")
-                .arg(path);
-        case afpsn::WriteResult::CannotReplace:
-            return QStringLiteral("Could not write %1: the file cannot be replaced.").arg(path);
-        case afpsn::WriteResult::Ok:
+QString failure_text(SaveFailure failure) {
+    switch (failure) {
+        case SaveFailure::CannotCreate:
+            return QStringLiteral("the folder cannot be written to.");
+        case SaveFailure::CannotWrite:
+            return QStringLiteral("writing failed (is the disk full?).");
+        case SaveFailure::CannotReplace:
+            return QStringLiteral("the file cannot be replaced.");
+        case SaveFailure::None:
             break;
     }
     return {};
 }
 
+bool refuse(const QString& path, const QString& why) {
+    message_box(QStringLiteral("Could not write %1: %2").arg(path, why), kExportTitle);
+    return false;
+}
+
+bool export_file(const QString& path, const std::function<bool(QIODevice& file)>& fill) {
+    const SaveFailure failure = save_file(path, fill);
+    return failure == SaveFailure::None || refuse(path, failure_text(failure));
+}
+
 }  // namespace
 
 bool write_export(const QString& path, const std::string& text) {
-    const afpsn::WriteResult result = afpsn::write_file_atomically(path.toStdString(), text);
-    if (result == afpsn::WriteResult::Ok) return true;
-    message_box(write_failure_text(path, result), kExportTitle);
-    return false;
+    return export_file(path, [&text](QIODevice& file) {
+        return file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    });
 }
 
 bool write_png_export(QWidget* widget, const QString& path) {
-    // QSaveFile writes beside the destination and renames only when all went well.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        message_box(write_failure_text(path, afpsn::WriteResult::CannotCreate), kExportTitle);
-        return false;
-    }
     const QImage image = widget->grab().toImage();
-    if (!image.save(&file, "PNG") || !file.commit()) {
-        message_box(write_failure_text(path, afpsn::WriteResult::CannotWrite), kExportTitle);
-        return false;
-    }
-    return true;
+    return export_file(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
 }
 
 bool write_svg_export(QWidget* widget, const QString& path) {
-    QString error;
-    if (write_widget_svg(widget, path, &error)) return true;
-    message_box(QStringLiteral("Could not write %1: %2").arg(path, error), kExportTitle);
-    return false;
-}
-
-QPushButton* export_button(QWidget* parent, const ExportButtonSpec& spec, QLabel* status,
-                           std::function<bool(const QString&)> write) {
-    QPushButton* button = named_button(parent, spec.name, spec.caption);
-    QObject::connect(button, &QPushButton::clicked, parent, [=] {
-        const QString path = WindowServices::get().file_dialogs().save_path(
-            parent->window(), spec.caption, spec.suggested, spec.filter);
-        if (path.isEmpty()) return;
-        if (write(path)) status->setText(QStringLiteral("Saved ") + path);
-    });
-    return button;
+    QString module_error;
+    const SaveFailure failure = save_file(
+        path, [&](QIODevice& file) { return write_widget_svg(widget, file, &module_error); });
+    if (failure == SaveFailure::None) return true;
+    // Without its module there was nothing to write the drawing with: that is the reason.
+    return refuse(path, module_error.isEmpty() ? failure_text(failure) : module_error);
 }
 
 }  // namespace morvanex

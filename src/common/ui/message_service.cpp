@@ -1,7 +1,7 @@
 #include "common/ui/message_service.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -40,6 +40,10 @@ std::vector<RecordingMessageService::Message> RecordingMessageService::take() {
 
 void message_box(const QString& text, const QString& title) {
     WindowServices::get().messages().show(text, title);
+}
+
+void message_box(const Message& message) {
+    message_box(QString::fromStdString(message.text), QString::fromStdString(message.title));
 }
 
 }  // namespace morvanex

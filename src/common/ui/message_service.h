@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "common/message.h"
+
 namespace morvanex {
 
 class MessageService {
@@ -36,6 +38,8 @@ class RecordingMessageService : public MessageService {
 
 // Shows a message through the program's message service.
 void message_box(const QString& text, const QString& title);
+// The same for a message the core composed.
+void message_box(const Message& message);
 
 // Carriage returns as the line breaks a label shows.
 QString message_display_text(const QString& text);

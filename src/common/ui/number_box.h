@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <cstdint>
 #include <optional>
 
 namespace morvanex {

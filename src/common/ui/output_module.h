@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+class QIODevice;
 class QImage;
 class QPainter;
 class QWidget;
@@ -22,8 +23,9 @@ extern "C" {
 // Prints the image of `window` on the default printer, or through the print dialog where no
 // printer is configured. Returns a PrintOutcome.
 using PrintImageFunction = int (*)(QWidget* window, const QImage* image);
-// Writes an SVG of `size` pixels at 96 dpi whose content `paint` draws with the painter given.
-using WriteSvgFunction = bool (*)(const QString* path, QSize size,
+// Writes an SVG of `size` pixels at 96 dpi into `device`, open for writing, whose content
+// `paint` draws with the painter given.
+using WriteSvgFunction = bool (*)(QIODevice* device, QSize size,
                                   void (*paint)(QPainter* painter, void* context), void* context);
 }
 inline constexpr char kPrintImageSymbol[] = "morvanex_print_image";

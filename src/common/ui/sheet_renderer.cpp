@@ -12,6 +12,7 @@
 #include "common/ui/module_loader.h"
 #include "common/ui/output_module.h"
 #include "common/ui/qt_colour.h"
+#include "common/ui/save_file.h"
 #include "common/ui/twips.h"
 
 namespace morvanex {
@@ -107,7 +108,9 @@ QImage sheet_to_image(const Sheet& sheet, Rgb background) {
 }
 
 bool save_sheet_png(const Sheet& sheet, Rgb background, const QString& path) {
-    return sheet_to_image(sheet, background).save(path, "PNG");
+    const QImage image = sheet_to_image(sheet, background);
+    return save_file(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); }) ==
+           SaveFailure::None;
 }
 
 bool save_sheet_svg(const Sheet& sheet, Rgb background, const QString& path) {
@@ -122,21 +125,26 @@ bool save_sheet_svg(const Sheet& sheet, Rgb background, const QString& path) {
         paint_background(*painter, d.sheet, d.background, 96);
         render_sheet(*painter, d.sheet, 96);
     };
-    return module->write_svg(&path, image_size(sheet), paint, &drawing);
+    return save_file(path, [&](QIODevice& file) {
+               return module->write_svg(&file, image_size(sheet), paint, &drawing);
+           }) == SaveFailure::None;
 }
 
 bool save_sheet_pdf(const Sheet& sheet, Rgb background, const QString& path) {
-    QPdfWriter pdf(path);
-    constexpr int dpi = 1200;
-    pdf.setResolution(dpi);
-    pdf.setPageSize(QPageSize(QSizeF(sheet.width_twips() / 20.0, sheet.height_twips() / 20.0),
-                              QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return false;
-    paint_background(painter, sheet, background, dpi);
-    render_sheet(painter, sheet, dpi);
-    return painter.end();
+    return save_file(path, [&](QIODevice& file) {
+               QPdfWriter pdf(&file);
+               constexpr int dpi = 1200;
+               pdf.setResolution(dpi);
+               pdf.setPageSize(
+                   QPageSize(QSizeF(sheet.width_twips() / 20.0, sheet.height_twips() / 20.0),
+                             QPageSize::Point));
+               pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+               QPainter painter;
+               if (!painter.begin(&pdf)) return false;
+               paint_background(painter, sheet, background, dpi);
+               render_sheet(painter, sheet, dpi);
+               return painter.end();
+           }) == SaveFailure::None;
 }
 
 }  // namespace morvanex

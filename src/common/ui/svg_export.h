@@ -1,14 +1,16 @@
-// A widget's image as an SVG file, drawn by the output module (vector where the widget paints
-// vectors, as charts do). The file is written beside the destination and renamed over it, so
-// a failure never leaves a partial file.
+// A widget's image as SVG, drawn by the output module (vector where the widget paints
+// vectors, as charts do).
 #pragma once
 
 #include <QString>
 
+class QIODevice;
 class QWidget;
 
 namespace morvanex {
 
-bool write_widget_svg(QWidget* widget, const QString& path, QString* error);
+// Writes the SVG into `device`, open for writing. False when it could not, and in `error` why
+// when the output module could not be opened.
+bool write_widget_svg(QWidget* widget, QIODevice& device, QString* error);
 
 }  // namespace morvanex

@@ -34,6 +34,13 @@ class WindowServices : public QObject {
     // Loads the window if needed, displays it, brings it to the front and makes it the
     // active window (its Activate handler runs when the handler that showed it has finished).
     Form* show(const QString& name);
+    // Shows the window as show() does and returns it as the handover `Input` it implements,
+    // so that a window hands another its input knowing only its name and what it takes. Null
+    // when the name is no window of the program or the window takes no such input.
+    template <class Input>
+    Input* show_as(const QString& name) {
+        return dynamic_cast<Input*>(show(name));
+    }
     // Hides the window; its values stay.
     void hide(const QString& name);
     // Destroys the window, its drawing and its values.

@@ -41,7 +41,7 @@ void expect_simulator_agrees(const Network& net) {
     const std::string control =
         ".control\nrun\nwrdata " + data.string() + " vp(u" + n + ") vp(l" + n + ")\n.endc\n";
     text.insert(text.rfind(".end"), control);
-    ASSERT_EQ(write_file_atomically(cir.string(), text), WriteResult::Ok);
+    std::ofstream(cir) << text;
 
     // Our own temporary path, quoted; ngspice exits non-zero for lack of .print lines.
     const std::string command =
@@ -79,25 +79,6 @@ TEST(AfpsnSpiceExport, SimulatorAgreesWithTheEngine) {
         net.lower[3].r_fb_kohm = 10.2;
         expect_simulator_agrees(net);
     }
-}
-
-TEST(AfpsnSpiceExport, WritingNeverLeavesAPartialFile) {
-    const fs::path folder = temp_folder();
-    const fs::path target = folder / "out.cir";
-    ASSERT_EQ(write_file_atomically(target.string(), "first\n"), WriteResult::Ok);
-    ASSERT_EQ(write_file_atomically(target.string(), "second\n"), WriteResult::Ok);
-    EXPECT_EQ(read(target), "second\n");
-    EXPECT_EQ(write_file_atomically((folder / "missing" / "x.cir").string(), "x"),
-              WriteResult::CannotCreate);
-    // A folder in the way of the rename: the old content and nothing else is left behind.
-    fs::create_directory(folder / "dir.cir");
-    fs::create_directory(folder / "dir.cir" / "keep");
-    EXPECT_EQ(write_file_atomically((folder / "dir.cir").string(), "x"),
-              WriteResult::CannotReplace);
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
-    EXPECT_EQ(entries, 2);  // out.cir and dir.cir: no temporary left
-    fs::remove_all(folder);
 }
 
 }  // namespace

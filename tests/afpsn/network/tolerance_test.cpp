@@ -16,7 +16,7 @@ using Refusal = ToleranceSettings::Refusal;
 TEST(AfpsnTolerance, SettingsOutsideTheirRangesAreRefused) {
     struct Case {
         double r, c;
-        int trials;
+        double trials;
         double low, high;
         Refusal expected;
     };
@@ -29,6 +29,8 @@ TEST(AfpsnTolerance, SettingsOutsideTheirRangesAreRefused) {
         {1, 51, 10, 300, 3000, Refusal::CapacitorTolerance},
         {1, 2, 0, 300, 3000, Refusal::Trials},
         {1, 2, 1000001, 300, 3000, Refusal::Trials},
+        {1, 2, 2.5, 300, 3000, Refusal::Trials},
+        {1, 2, NAN, 300, 3000, Refusal::Trials},
         {1, 2, 10, 3000, 3000, Refusal::Band},
         {1, 2, 10, 3000, 300, Refusal::Band},
         {1, 2, 10, 0.5, 3000, Refusal::Band},
@@ -40,14 +42,18 @@ TEST(AfpsnTolerance, SettingsOutsideTheirRangesAreRefused) {
         s.resistor_percent = k.r;
         s.capacitor_percent = k.c;
         s.trials = k.trials;
-        s.band_low = k.low;
-        s.band_high = k.high;
+        s.band = {k.low, k.high};
         EXPECT_EQ(s.check(), k.expected)
             << k.r << " " << k.c << " " << k.trials << " " << k.low << " " << k.high;
     }
     ToleranceSettings s;
     s.target_db = NAN;
     EXPECT_EQ(s.check(), Refusal::Target);
+    s.seed.reset();  // what was entered was no seed; the target is refused first
+    EXPECT_EQ(s.check(), Refusal::Target);
+    s.target_db = 40;
+    EXPECT_EQ(s.check(), Refusal::Seed);
+    s.seed = 0;
 
     // Refused settings run nothing.
     s.target_db = 40;
@@ -129,7 +135,7 @@ TEST(AfpsnTolerance, LargeRunsCountTheirCurvesWithinAFineBin) {
     ASSERT_EQ(r.median_db.size(), f.size());
     for (std::size_t k : {0u, 1234u, 2500u, 3999u}) {
         std::vector<double> column;
-        for (int t = 0; t < s.trials; ++t) {
+        for (int t = 0; t < s.trial_count(); ++t) {
             column.push_back(cascade_suppression(trial_network(nominal, s, t), f[k]));
         }
         std::sort(column.begin(), column.end());

@@ -27,7 +27,7 @@ class OptimumFormTest : public QObject {
 
     OptimumForm* open() {
         messages_ = testing::start_recorded_program().messages;
-        show_optimum();
+        WindowServices::get().show(window_names::optimum);
         testing::settle();
         return WindowServices::get().find_as<OptimumForm>(window_names::optimum);
     }

@@ -12,8 +12,7 @@ namespace {
 
 OptimumSettings band(double low, double high, int sections) {
     OptimumSettings s;
-    s.band_low = low;
-    s.band_high = high;
+    s.band = {low, high};
     s.sections = sections;
     return s;
 }

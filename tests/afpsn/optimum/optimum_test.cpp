@@ -15,10 +15,9 @@ namespace {
 
 using Refusal = OptimumSettings::Refusal;
 
-OptimumSettings band(double low, double high, int sections = 3) {
+OptimumSettings band(double low, double high, double sections = 3) {
     OptimumSettings s;
-    s.band_low = low;
-    s.band_high = high;
+    s.band = {low, high};
     s.sections = sections;
     return s;
 }
@@ -221,14 +220,18 @@ TEST(AfpsnOptimum, PartsFromTheChosenResistance) {
 TEST(AfpsnOptimum, SettingsOutsideTheirRangesAreRefused) {
     struct Case {
         double low, high;
-        int sections;
+        double sections;
         double target, r;
         Refusal expected;
     };
     const Case cases[] = {
         {300, 3000, 3, 60, 10, Refusal::None},
-        {1, 1e5, 20, 150, 10, Refusal::None},
-        {0.5, 5e4, 1, 10, 0.001, Refusal::None},
+        {1, 1e5, 20, 150, 10000, Refusal::None},
+        {10, 1e6, 1, 10, 0.01, Refusal::None},
+        {0.5, 3000, 3, 60, 10, Refusal::EdgeOutOfRange},
+        {300, 1000001, 3, 60, 10, Refusal::EdgeOutOfRange},
+        {0.5, -1, 3, 60, 10, Refusal::EdgeNotPositive},  // not positive comes first
+        {2e6, 1e6, 3, 60, 10, Refusal::EdgeOutOfRange},  // and out of range before the order
         {0, 3000, 3, 60, 10, Refusal::EdgeNotPositive},
         {-300, 3000, 3, 60, 10, Refusal::EdgeNotPositive},
         {300, -3000, 3, 60, 10, Refusal::EdgeNotPositive},
@@ -236,17 +239,22 @@ TEST(AfpsnOptimum, SettingsOutsideTheirRangesAreRefused) {
         {3000, 3000, 3, 60, 10, Refusal::UpperNotAboveLower},
         {3000, 300, 3, 60, 10, Refusal::UpperNotAboveLower},
         {300, NAN, 3, 60, 10, Refusal::EdgeNotPositive},
-        {INFINITY, INFINITY, 3, 60, 10, Refusal::UpperNotAboveLower},
+        {INFINITY, INFINITY, 3, 60, 10, Refusal::EdgeOutOfRange},
         {1, 100000.01, 3, 60, 10, Refusal::RatioTooLarge},
-        {300, INFINITY, 3, 60, 10, Refusal::RatioTooLarge},
+        {300, INFINITY, 3, 60, 10, Refusal::EdgeOutOfRange},
         {300, 3000, 0, 60, 10, Refusal::Sections},
         {300, 3000, 21, 60, 10, Refusal::Sections},
+        {300, 3000, 2.5, 60, 10, Refusal::Sections},
+        {300, 3000, NAN, 60, 10, Refusal::Sections},
         {300, 3000, 3, 9.99, 10, Refusal::Target},
         {300, 3000, 3, 150.01, 10, Refusal::Target},
         {300, 3000, 3, NAN, 10, Refusal::Target},
         {300, 3000, 3, 60, 0, Refusal::Resistance},
         {300, 3000, 3, 60, -10, Refusal::Resistance},
         {300, 3000, 3, 60, INFINITY, Refusal::Resistance},
+        {300, 3000, 3, 60, 0.0099, Refusal::Resistance},
+        {300, 3000, 3, 60, 10001, Refusal::Resistance},
+        {300, 3000, 3, 60, NAN, Refusal::Resistance},
     };
     for (const Case& c : cases) {
         OptimumSettings s = band(c.low, c.high, c.sections);

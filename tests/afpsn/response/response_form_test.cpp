@@ -17,6 +17,7 @@
 #include "afpsn/response/response_form.h"
 #include "common/ui/file_dialog_service.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 #include "support/window_fixture.h"
@@ -47,7 +48,7 @@ class ResponseFormTest : public QObject {
         WindowServices::get().set_file_dialogs(std::move(dialogs));
         Form* graph_window = WindowServices::get().find(window_names::afpsn);
         for (QAction* a : control<QWidget>(graph_window, "Picture1")->actions()) {
-            if (a->text() == kResponseEntry) a->trigger();
+            if (a->text() == window_entries::response) a->trigger();
         }
         settle();
         auto* form = WindowServices::get().find_as<ResponseForm>(window_names::response);

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Checks the Debian package that `make package` left in the build folder, as a user would get
+# it: unpacked into a scratch folder with `dpkg-deb -x`, the programs run from there.
+# - its fields and files: version as the changelog's top entry and `morvanex-cli --version`,
+#   dependencies on the Qt libraries, the fonts recommended, stripped binaries, man pages;
+# - morvanex-cli computes the default AF PSN design (-70.66 dB at the centre);
+# - the program paints its first design under Xvfb and ends by itself;
+# - the program opens the package's own plot module (not the build folder's, where its module
+#   loader would fall back to): a right-click on the AF PSN graph opens the response window,
+#   which draws plots, and the process's memory map names the file it loaded; the output
+#   module, looked up in the same folder, resolves every symbol and exports its entry points;
+# - lintian finds no error.
+#
+# Needs: dpkg-deb, xvfb-run (xvfb, xauth), xdotool, lintian.
+# Usage: scripts/check-package.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
+build=${1:-build}
+
+debs=("$build"/morvanex_*.deb)
+if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
+    echo "check-package: expected one $build/morvanex_*.deb (make package), found: ${debs[*]}" >&2
+    exit 1
+fi
+deb=${debs[0]}
+scratch=$(mktemp -d)
+program_pid=
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+dpkg-deb -x "$deb" "$scratch"
+usr=$scratch/usr
+
+passed=0
+failed=0
+# check NAME COMMAND...: runs the command (a function here, in this shell), keeping what it
+# prints to show if it fails. `set -e` does not reach into a command run as a condition, so
+# the functions return 1 themselves at the first thing wrong.
+check() {
+    local name=$1
+    shift
+    if "$@" >"$scratch/log" 2>&1; then
+        passed=$((passed + 1))
+        echo "ok: $name"
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $name"
+        sed 's/^/    /' "$scratch/log"
+    fi
+}
+
+fields_and_files() {
+    local version changelog_version cli_version f
+    version=$(dpkg-deb -f "$deb" Version)
+    changelog_version=$(zcat "$usr/share/doc/morvanex/changelog.gz" |
+        sed -n '1s/^morvanex (\([^)]*\)).*/\1/p')
+    cli_version=$("$usr/bin/morvanex-cli" --version) || return 1
+    echo "package $version, changelog $changelog_version, '$cli_version'"
+    [[ $changelog_version == "$version" && $cli_version == "morvanex-cli $version" ]] || return 1
+    dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no Qt in Depends"; return 1; }
+    dpkg-deb -f "$deb" Depends Recommends | grep -q 'fonts-ipafont-mincho' ||
+        { echo "the fonts are not declared"; return 1; }
+    for f in bin/morvanex bin/morvanex-cli lib/morvanex/morvanex-output.so \
+        lib/morvanex/morvanex-plot.so share/applications/morvanex.desktop \
+        share/icons/hicolor/scalable/apps/morvanex.svg share/man/man1/morvanex.1.gz \
+        share/man/man1/morvanex-cli.1.gz share/doc/morvanex/copyright; do
+        [[ -f $usr/$f ]] || { echo "missing: /usr/$f"; return 1; }
+    done
+    for f in bin/morvanex bin/morvanex-cli lib/morvanex/morvanex-output.so \
+        lib/morvanex/morvanex-plot.so; do
+        if file -b "$usr/$f" | grep -q 'not stripped'; then
+            echo "not stripped: /usr/$f"
+            return 1
+        fi
+    done
+}
+
+cli_default_design() {
+    "$usr/bin/morvanex-cli" afpsn --csv >"$scratch/afpsn.csv" || return 1
+    cat "$scratch/afpsn.csv"
+    grep -q '^figures,centre_suppression,,-70.66,' "$scratch/afpsn.csv"
+}
+
+# The output module is opened only to print or to write SVG: its file must load with every
+# symbol resolved, and export what the program looks up in it.
+output_module_loads() {
+    local module=$usr/lib/morvanex/morvanex-output.so linked exported
+    linked=$(ldd -r "$module" 2>&1) || { echo "$linked"; return 1; }
+    if grep -E 'not found|undefined symbol' <<<"$linked"; then return 1; fi
+    exported=$(nm -D --defined-only "$module") || return 1
+    grep -q ' morvanex_print_image$' <<<"$exported" && grep -q ' morvanex_write_svg$' <<<"$exported"
+}
+
+# Under Xvfb (this script runs itself there): the first paint, then the plot module.
+first_paint() {
+    MORVANEX_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$usr/bin/morvanex"
+}
+
+# A right-click on the AF PSN graph and its first entry, Response...: the response window
+# draws its plots with the plot module.
+open_response_window() {
+    local window size
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Wide range AFPSN design' |
+        head -n 1)
+    [[ -n $window ]] || { echo "no AF PSN window"; return 1; }
+    size=$(xdotool getwindowgeometry --shell "$window" |
+        awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
+    read -r width height <<<"$size"
+    # The graph fills the window's left three quarters between its title and its buttons.
+    xdotool mousemove --window "$window" $((width * 40 / 100)) $((height * 50 / 100)) click 3
+    # The menu is the program's second window on the screen.
+    local tries=0
+    until [[ $(xdotool search --onlyvisible --pid "$program_pid" | wc -l) -ge 2 ]]; do
+        ((++tries < 150)) || { echo "no right-click menu"; return 1; }
+        sleep 0.2
+    done
+    xdotool key Down Return
+    timeout 30 xdotool search --sync --onlyvisible --name '^AF PSN response$' >/dev/null ||
+        { echo "the response window did not open"; return 1; }
+}
+
+plot_module_from_package() {
+    "$usr/bin/morvanex" &
+    program_pid=$!
+    local loaded status=0
+    if open_response_window; then
+        loaded=$(awk '/morvanex-plot\.so$/ { print $6 }' "/proc/$program_pid/maps" | sort -u)
+        echo "plot module loaded: ${loaded:-none}"
+        [[ $loaded == "$usr/lib/morvanex/morvanex-plot.so" ]] || status=1
+    else
+        status=1
+    fi
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    return $status
+}
+
+if [[ -n ${CHECK_PACKAGE_ON_XVFB:-} ]]; then
+    export QT_QPA_PLATFORM=xcb
+    check "the program paints its first design from the unpacked package" first_paint
+    check "the program opens the package's plot module" plot_module_from_package
+    echo "$passed $failed" >"$CHECK_PACKAGE_ON_XVFB"
+    exit 0
+fi
+
+echo "Checking $deb"
+check "fields, version and files" fields_and_files
+check "morvanex-cli computes the default design" cli_default_design
+check "the output module loads and exports its entry points" output_module_loads
+
+# The window checks on a private virtual display, counted here.
+counts=$(mktemp)
+CHECK_PACKAGE_ON_XVFB=$counts xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    bash "$self" "$build" || failed=$((failed + 1))
+read -r x_passed x_failed <"$counts" || x_failed=1
+rm -f "$counts"
+passed=$((passed + ${x_passed:-0}))
+failed=$((failed + ${x_failed:-0}))
+
+failed_before=$failed
+check "lintian finds no error" lintian --fail-on error --display-info "$deb"
+# Its warnings and notes, for the record (a failure has shown them already).
+[[ $failed -ne $failed_before ]] || sed 's/^/    /' "$scratch/log"
+
+echo "package checks: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -1,0 +1,78 @@
+#include "afpsn/response/response_state.h"
+
+#include "afpsn/network/standard_values.h"
+
+namespace morvanex::afpsn {
+
+void ResponseState::show_network(const Network& network) {
+    ideal_ = network;
+    standard_ = standard_values(network);
+    drop_trials();
+    recompute();
+}
+
+void ResponseState::show_no_network() {
+    ideal_.reset();
+    drop_trials();
+}
+
+ResponseState::BandEntry ResponseState::accept_band(const Band& band) {
+    if (band.check() != Band::Refusal::None) return BandEntry::Refused;
+    if (band == band_) return BandEntry::Unchanged;
+    band_ = band;
+    drop_trials();
+    recompute();
+    return BandEntry::Applied;
+}
+
+const Network* ResponseState::shown_standard() const {
+    return has_network() && standard_shown_ ? &standard_ : nullptr;
+}
+
+const Network& ResponseState::exported_network() const {
+    return standard_shown_ ? standard_ : *ideal_;
+}
+
+ToleranceSettings::Refusal ResponseState::start_run(ToleranceSettings entered) {
+    entered.band = band_;
+    const ToleranceSettings::Refusal refusal = entered.check();
+    if (refusal != ToleranceSettings::Refusal::None || !run_allowed()) return refusal;
+    run_settings_ = entered;
+    running_ = true;
+    stale_ = false;
+    return refusal;
+}
+
+bool ResponseState::run_ended(std::optional<ToleranceResult> result) {
+    const bool kept = running_ && !stale_ && result && !result->cancelled;
+    running_ = false;
+    stale_ = false;
+    if (kept) trials_ = std::move(*result);
+    return kept;
+}
+
+ResponseView ResponseState::view() const {
+    ResponseView v;
+    v.band_low = band_.low;
+    v.band_high = band_.high;
+    v.frequencies = frequencies_;
+    v.ideal = ideal_response_;
+    if (standard_shown_) v.standard = standard_response_;
+    v.tolerance = trials_ ? &*trials_ : nullptr;
+    v.target_db = run_settings_.target_db;
+    return v;
+}
+
+void ResponseState::recompute() {
+    frequencies_ = shown_frequencies(band_.low, band_.high);
+    if (!ideal_) return;
+    ideal_response_ = network_response(*ideal_, frequencies_, band_.low, band_.high);
+    standard_response_ = network_response(standard_, frequencies_, band_.low, band_.high);
+}
+
+void ResponseState::drop_trials() {
+    trials_.reset();
+    stale_ = running_;
+}
+
+}  // namespace morvanex::afpsn

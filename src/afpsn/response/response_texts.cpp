@@ -1,0 +1,75 @@
+#include "afpsn/response/response_texts.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/numbers.h"
+
+namespace morvanex::afpsn {
+
+namespace {
+
+const char* const kTitle = " Response";
+
+// Fixed decimals, whatever the locale.
+std::string fixed(double value, int decimals) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string suppression_text(double db) {
+    return format(db, "###.00") + " dB";
+}
+
+std::string worst_frequency_text(double hz) {
+    return "at " + fixed(hz, 1) + " Hz";
+}
+
+std::string yield_text(double yield) {
+    return fixed(yield * 100, 2) + " %";
+}
+
+std::string yield_detail_text(const ToleranceResult& result, double target_db) {
+    const int trials = static_cast<int>(result.worst_db.size());
+    const int passed = static_cast<int>(std::lround(result.yield * trials));
+    return std::to_string(passed) + " of " + std::to_string(trials) + " trials reach " +
+           plain_text(target_db) + " dB";
+}
+
+std::optional<std::uint64_t> parse_seed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
+}
+
+Message tolerance_refusal_message(ToleranceSettings::Refusal refusal) {
+    switch (refusal) {
+        case ToleranceSettings::Refusal::Band:
+            return {"The band must lie within 1 Hz to 1 MHz, its lower edge below its upper edge.",
+                    kTitle};
+        case ToleranceSettings::Refusal::ResistorTolerance:
+            return {"The resistor tolerance must be a number from 0 to 50 %.", kTitle};
+        case ToleranceSettings::Refusal::CapacitorTolerance:
+            return {"The capacitor tolerance must be a number from 0 to 50 %.", kTitle};
+        case ToleranceSettings::Refusal::Trials:
+            return {"The number of trials must be a whole number from 1 to 1000000.", kTitle};
+        case ToleranceSettings::Refusal::Target:
+            return {"The target must be a number of dB, such as 40.", kTitle};
+        case ToleranceSettings::Refusal::Seed:
+            return {"The seed must be a whole number from 0 to 18446744073709551615.", kTitle};
+        case ToleranceSettings::Refusal::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace morvanex::afpsn

@@ -1,0 +1,188 @@
+#include <algorithm>
+#include <ostream>
+
+#include "afpsn/network/spice_export.h"
+#include "cli/command.h"
+#include "common/text_file.h"
+
+namespace morvanex::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "morvanex-cli";
+
+// Options every command takes besides its own.
+const std::vector<OptionSpec> kOutputOptions = {
+    {"json", "", "print JSON: each figure's text with its full-precision value and SI unit"},
+    {"csv", "", "print CSV: one line per figure (table,row,column,text,value,unit)"},
+    {"help", "", "show this help"},
+};
+const OptionSpec kSpiceOption{"spice", "FILE",
+                              "also write the circuit as a SPICE netlist to FILE (- for standard "
+                              "output, instead of the figures)"};
+
+std::string usage_line(const Command* command) {
+    if (!command) return std::string("usage: ") + std::string(kProgram) + " COMMAND [options]";
+    return "usage: " + std::string(kProgram) + " " + command->name + " [options]";
+}
+
+int usage_error(std::ostream& err, const Command* command, const std::string& message) {
+    err << kProgram;
+    if (command) err << ' ' << command->name;
+    err << ": " << message << '\n' << usage_line(command) << '\n';
+    err << "Try '" << kProgram << (command ? " " + command->name : std::string()) << " --help'.\n";
+    return 2;
+}
+
+void write_options(std::ostream& out, const std::vector<OptionSpec>& options) {
+    std::size_t width = 0;
+    const auto shown = [](const OptionSpec& o) {
+        return "--" + o.name + (o.value_name.empty() ? "" : " " + o.value_name);
+    };
+    for (const OptionSpec& o : options) width = std::max(width, shown(o).size());
+    for (const OptionSpec& o : options) {
+        const std::string name = shown(o);
+        out << "  " << name << std::string(width - name.size() + 2, ' ') << o.help
+            << (o.repeatable ? " (may be repeated)" : "") << '\n';
+    }
+}
+
+void write_exit_statuses(std::ostream& out) {
+    out << "\nExit status: 0 done; 1 the tool refused an input (its window's message on standard\n"
+           "error) or a file could not be written; 2 a usage error.\n";
+}
+
+void write_overall_help(std::ostream& out) {
+    out << usage_line(nullptr) << "\n\n"
+        << "Every Morvanex tool from the command line: the same figures, the same texts and the\n"
+           "same refusals as its window.\n\nCommands:\n";
+    std::size_t width = 0;
+    for (const Command& c : commands()) width = std::max(width, c.name.size());
+    for (const Command& c : commands()) {
+        out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << '\n';
+    }
+    out << "\nOptions:\n  --help     show this help (or a command's: COMMAND --help)\n"
+           "  --version  show the version\n\n"
+        << suffix_help() << '\n';
+    write_exit_statuses(out);
+}
+
+void write_command_help(std::ostream& out, const Command& c) {
+    out << usage_line(&c) << "\n\n" << c.description << "\n\nOptions:\n";
+    write_options(out, c.options);
+    std::vector<OptionSpec> common;
+    if (c.writes_spice) common.push_back(kSpiceOption);
+    common.insert(common.end(), kOutputOptions.begin(), kOutputOptions.end());
+    write_options(out, common);
+    out << '\n' << suffix_help() << '\n';
+    write_exit_statuses(out);
+}
+
+const OptionSpec* find_option(const Command& c, const std::string& name) {
+    for (const OptionSpec& o : c.options) {
+        if (o.name == name) return &o;
+    }
+    for (const OptionSpec& o : kOutputOptions) {
+        if (o.name == name) return &o;
+    }
+    if (c.writes_spice && name == kSpiceOption.name) return &kSpiceOption;
+    return nullptr;
+}
+
+// Carriage returns join a message's pieces; on a terminal each starts a line.
+std::string message_lines(const std::string& text) {
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '\r', '\n');
+    return out;
+}
+
+int run_command(const Command& command, const std::vector<std::string>& args, std::ostream& out,
+                std::ostream& err) {
+    Arguments arguments;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
+            return usage_error(err, &command, "unexpected argument '" + arg + "'");
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name =
+            arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const OptionSpec* option = find_option(command, name);
+        if (!option) return usage_error(err, &command, "unknown option '--" + name + "'");
+        if (option->value_name.empty()) {
+            if (equals != std::string::npos) {
+                return usage_error(err, &command, "--" + name + " takes no value");
+            }
+            arguments.add(name, "");
+            continue;
+        }
+        if (equals != std::string::npos) {
+            arguments.add(name, arg.substr(equals + 1));
+        } else if (i + 1 < args.size()) {
+            arguments.add(name, args[++i]);
+        } else {
+            return usage_error(err, &command,
+                               "--" + name + " needs a value (" + option->value_name + ")");
+        }
+    }
+    if (arguments.has("help")) {
+        write_command_help(out, command);
+        return 0;
+    }
+    if (arguments.has("json") && arguments.has("csv")) {
+        return usage_error(err, &command, "--json and --csv cannot be given together");
+    }
+
+    Outcome outcome;
+    try {
+        outcome = command.run(arguments);
+    } catch (const UsageError& e) {
+        return usage_error(err, &command, e.message);
+    } catch (const Refused& r) {
+        err << message_lines(r.message.text) << '\n';
+        return 1;
+    }
+
+    if (const auto path = arguments.text("spice")) {
+        if (*path == "-") {
+            out << *outcome.spice;
+            return 0;
+        }
+        const SaveOutcome saved = save_text_file(*path, *outcome.spice);
+        if (!saved.saved) {
+            err << kProgram << ' ' << command.name << ": cannot write " << *path << ": "
+                << saved.reason << '\n';
+            return 1;
+        }
+    }
+    const Format format = arguments.has("json")  ? Format::Json
+                          : arguments.has("csv") ? Format::Csv
+                                                 : Format::Readable;
+    write_report(out, outcome.report, format);
+    return 0;
+}
+
+}  // namespace
+
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return usage_error(err, nullptr, "no command given");
+    const std::string& first = args.front();
+    if (first == "--help" || first == "help") {
+        write_overall_help(out);
+        return 0;
+    }
+    if (first == "--version") {
+        out << kProgram << ' ' << version() << '\n';
+        return 0;
+    }
+    for (const Command& command : commands()) {
+        if (command.name == first) {
+            return run_command(command, {args.begin() + 1, args.end()}, out, err);
+        }
+    }
+    if (first.rfind("--", 0) == 0)
+        return usage_error(err, nullptr, "unknown option '" + first + "'");
+    return usage_error(err, nullptr, "unknown command '" + first + "'");
+}
+
+}  // namespace morvanex::cli

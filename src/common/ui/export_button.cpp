@@ -1,0 +1,25 @@
+#include "common/ui/export_button.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "common/ui/file_dialog_service.h"
+#include "common/ui/named_controls.h"
+#include "common/ui/window_services.h"
+
+namespace morvanex {
+
+QPushButton* export_button(QWidget* parent, const ExportButtonSpec& spec,
+                           std::function<bool(const QString& path)> write,
+                           std::function<void(const QString& path)> written) {
+    QPushButton* button = named_button(parent, spec.name, spec.caption);
+    QObject::connect(button, &QPushButton::clicked, parent, [=] {
+        const QString path = WindowServices::get().file_dialogs().save_path(
+            parent->window(), spec.caption, spec.suggested, spec.filter);
+        if (path.isEmpty()) return;
+        if (write(path)) written(path);
+    });
+    return button;
+}
+
+}  // namespace morvanex

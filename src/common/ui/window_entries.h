@@ -1,0 +1,16 @@
+// The right-click entries (and buttons) that open the windows of our own, with the tooltips
+// that announce them: one text wherever a window is offered.
+#pragma once
+
+#include <QString>
+
+namespace morvanex::window_entries {
+
+inline const QString response = QStringLiteral("Response...");
+inline const QString response_tooltip = QStringLiteral(
+    "Right-click: the response of the built network, tolerance analysis, SPICE netlist");
+inline const QString optimum = QStringLiteral("Optimum PSN...");
+inline const QString optimum_tooltip = QStringLiteral(
+    "The optimum (equiripple) network for a band: fewest sections for a target, R and C");
+
+}  // namespace morvanex::window_entries

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real morvanex-cli: exit statuses and standard error, --spice to a path that cannot be
+# written, and that the program needs no Qt library.
+set -u
+cli="$1"
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+expect_status() {  # expect_status STATUS ARGS...
+    local want="$1"; shift
+    "$cli" "$@" >/tmp/morvanex-cli-out.$$ 2>/tmp/morvanex-cli-err.$$
+    local got=$?
+    [[ $got -eq $want ]] || fail "morvanex-cli $* exited $got, not $want"
+}
+
+expect_status 0 afpsn
+expect_status 0 --version
+expect_status 0 lc --help
+expect_status 1 afpsn --stages 12
+grep -qx '段数の指定が間違っているか、 ENTER キーを押すのを忘れています。' /tmp/morvanex-cli-err.$$ \
+    || fail "the stages refusal is not on standard error"
+[[ -s /tmp/morvanex-cli-out.$$ ]] && fail "a refusal printed figures"
+expect_status 2 afpsn --bogus
+grep -q '^usage: morvanex-cli afpsn' /tmp/morvanex-cli-err.$$ || fail "no usage line"
+expect_status 2 lc --centre 3600x
+expect_status 2
+
+dir=$(mktemp -d)
+chmod 500 "$dir"
+if [[ $(id -u) -ne 0 ]]; then  # root writes anywhere; a missing folder serves for both
+    expect_status 1 afpsn --spice "$dir/out.cir"
+    [[ -e "$dir/out.cir" ]] && fail "an unwritable folder got a file"
+fi
+expect_status 1 afpsn --spice "$dir/missing/out.cir"
+grep -q 'cannot write' /tmp/morvanex-cli-err.$$ || fail "no word on the unwritten file"
+[[ -n $(ls -A "$dir") ]] && fail "a failed write left a file behind"
+chmod 700 "$dir"
+rm -rf "$dir"
+
+if command -v readelf >/dev/null; then
+    readelf -d "$cli" | grep -q 'libQt6' && fail "morvanex-cli needs a Qt library"
+fi
+rm -f /tmp/morvanex-cli-out.$$ /tmp/morvanex-cli-err.$$
+exit $failed

@@ -1,0 +1,126 @@
+// The output formats: every command's JSON parses and carries each figure's text with its
+// number in SI units, CSV has one line per figure, and the help lists every option.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "afpsn/network/spice_export.h"
+#include "cli/cli_run.h"
+#include "cli/command.h"
+
+namespace morvanex::cli::test {
+namespace {
+
+void expect_cell(const nlohmann::json& cell, const std::string& where) {
+    ASSERT_TRUE(cell.is_object()) << where;
+    EXPECT_TRUE(cell["text"].is_string()) << where;
+    if (cell.contains("value")) {
+        EXPECT_TRUE(cell["value"].is_number()) << where;
+    }
+}
+
+TEST(Output, EveryCommandsJsonParsesWithATextForEachCell) {
+    for (const Command& command : commands()) {
+        SCOPED_TRACE(command.name);
+        const nlohmann::json j = json_of({command.name});
+        EXPECT_EQ(j["command"], command.name);
+        ASSERT_TRUE(j["figures"].is_object());
+        ASSERT_TRUE(j["tables"].is_object());
+        EXPECT_FALSE(j["figures"].empty() && j["tables"].empty());
+        for (const auto& [key, cell] : j["figures"].items()) expect_cell(cell, key);
+        for (const auto& [key, rows] : j["tables"].items()) {
+            ASSERT_TRUE(rows.is_array()) << key;
+            for (const auto& row : rows) {
+                for (const auto& [column, cell] : row.items())
+                    expect_cell(cell, key + "/" + column);
+            }
+        }
+    }
+}
+
+TEST(Output, ValuesAreInSiUnitsAtFullPrecision) {
+    const nlohmann::json lc = json_of({"lc"});
+    const auto& c1 = lc["tables"]["parts"][0]["capacitor"];
+    EXPECT_EQ(c1["unit"], "F");
+    EXPECT_NEAR(c1["value"].get<double>(), 456.30e-12, 0.01e-12);
+    const nlohmann::json rc = json_of({"rc-table"});
+    EXPECT_EQ(rc["tables"]["grid"][0]["RU"]["value"].get<double>(), 10000.0);
+    EXPECT_EQ(rc["tables"]["grid"][0]["RU"]["unit"], "ohm");
+    // A value reads back as the very double the core computed.
+    const double s = rc["tables"]["grid"][0]["upper_pole"]["value"].get<double>();
+    EXPECT_NEAR(s, 13.358, 0.001);
+    EXPECT_EQ(
+        std::to_string(s),
+        std::to_string(json_of({"afpsn"})["tables"]["poles"][0]["upper"]["value"].get<double>()));
+}
+
+TEST(Output, CsvHasAHeaderAndOneLinePerFigure) {
+    const Result r = run({"pad", "--csv"});
+    ASSERT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "table,row,column,text,value,unit");
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        EXPECT_EQ(line.rfind("figures,", 0), 0u) << line;
+    }
+    EXPECT_EQ(count, 4);
+    // Texts with a comma are quoted.
+    const std::string csv = run({"psn-optimum", "--sections", "6", "--csv"}).out;
+    EXPECT_NE(csv.find("figures,classic,,\"Dashed: the classic AF PSN of 6 sections per line, "),
+              std::string::npos)
+        << csv;
+}
+
+TEST(Output, ReadableTableShowsTheWindowsTexts) {
+    const Result r = run({"pad", "--attenuation", "10"});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("71.2 Ω"), std::string::npos);
+    EXPECT_NE(r.out.find("35.1 Ω"), std::string::npos);
+}
+
+TEST(Output, HelpListsEveryOptionAndTheSuffixRule) {
+    const Result overall = run({"--help"});
+    EXPECT_EQ(overall.status, 0);
+    for (const Command& command : commands()) {
+        EXPECT_NE(overall.out.find(command.name), std::string::npos) << command.name;
+        const Result help = run({command.name, "--help"});
+        EXPECT_EQ(help.status, 0);
+        for (const OptionSpec& option : command.options) {
+            EXPECT_NE(help.out.find("--" + option.name), std::string::npos)
+                << command.name << " " << option.name;
+        }
+        EXPECT_NE(help.out.find("1m is one thousandth"), std::string::npos) << command.name;
+        EXPECT_EQ(help.out.find("--spice") != std::string::npos, command.writes_spice)
+            << command.name;
+    }
+    const Result v = run({"--version"});
+    EXPECT_EQ(v.out, "morvanex-cli " + std::string(version()) + "\n");
+}
+
+TEST(Output, SpiceNetlistGoesToTheFileOrStandardOutput) {
+    const Result to_stdout = run({"afpsn", "--spice", "-"});
+    ASSERT_EQ(to_stdout.status, 0);
+    EXPECT_EQ(to_stdout.out.rfind("AF PSN", 0), 0u);
+    const auto path = std::filesystem::temp_directory_path() / "morvanex-cli-test.cir";
+    std::filesystem::remove(path);
+    const Result to_file = run({"afpsn", "--spice", path.string()});
+    ASSERT_EQ(to_file.status, 0);
+    std::ifstream written(path);
+    std::stringstream text;
+    text << written.rdbuf();
+    EXPECT_EQ(text.str(), to_stdout.out);
+    std::filesystem::remove(path);
+    // A refused design writes nothing.
+    EXPECT_EQ(run({"afpsn", "--stages", "12", "--spice", path.string()}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace morvanex::cli::test
