@@ -70,6 +70,7 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-rfpsn-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-response-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-optimum-bench
+	./$(BUILD)/tools/bench/morvanex-circuit-bench
 	bash scripts/measure-cli.sh $(BUILD)/src/cli/morvanex-cli
 
 # The programs, their modules and manual pages, the desktop entry and the icon, where a Linux

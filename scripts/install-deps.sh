@@ -13,7 +13,7 @@ packages=(
   libeigen3-dev  # the circuit engine's linear algebra
   libboost-math-dev  # elliptic functions of the optimum AF PSN and the LC synthesis, and
                      # (through libboost1.74-dev) Boost.Multiprecision's float128 (header-only)
-  ngspice  # the test that checks the exported SPICE netlist
+  ngspice  # the tests that check the written SPICE netlists
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
   time  # GNU time as /usr/bin/time, for scripts/measure-startup.sh

@@ -1,5 +1,7 @@
 #include "common/numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,35 @@ namespace morvanex {
 
 double log10(double x) {
     return std::log(x) / std::log(10.0);
+}
+
+namespace {
+
+// Large enough for any double in the formats below with up to 40 decimals.
+using NumberBuffer = std::array<char, 400>;
+
+std::string text_of(const NumberBuffer& buffer, std::to_chars_result r) {
+    if (r.ec != std::errc{}) return {};
+    return std::string(buffer.data(), static_cast<const char*>(r.ptr));
+}
+
+}  // namespace
+
+std::string decimal_text(double value) {
+    NumberBuffer b{};
+    return text_of(b, std::to_chars(b.data(), b.data() + b.size(), value));
+}
+
+std::string decimal_text(double value, int significant) {
+    NumberBuffer b{};
+    return text_of(b, std::to_chars(b.data(), b.data() + b.size(), value,
+                                    std::chars_format::general, std::clamp(significant, 1, 40)));
+}
+
+std::string fixed_decimal_text(double value, int decimals) {
+    NumberBuffer b{};
+    return text_of(b, std::to_chars(b.data(), b.data() + b.size(), value, std::chars_format::fixed,
+                                    std::clamp(decimals, 0, 40)));
 }
 
 namespace {

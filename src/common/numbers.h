@@ -29,6 +29,15 @@ std::string format(double value, std::string_view pattern);
 // 1e-5 are written with an exponent ("1E+15", "1.5E-06").
 std::string plain_text(double value);
 
+// The text of a number in a file the program writes (SPICE, CSV): "." as the point whatever
+// the process locale says (the windows set the user's), never thousands separators.
+// The shortest text that reads back as the same double ("1e-09", "350", "0.1", "1e+05").
+std::string decimal_text(double value);
+// At most `significant` significant digits, as printf's "%.*g" in the C locale.
+std::string decimal_text(double value, int significant);
+// Exactly `decimals` digits after the point, as printf's "%.*f" in the C locale.
+std::string fixed_decimal_text(double value, int decimals);
+
 // A number printed directly on a canvas: one leading blank (or "-") and one trailing blank.
 std::string canvas_text(double value);
 

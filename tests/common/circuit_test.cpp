@@ -69,6 +69,40 @@ TEST(CircuitAcSolve, DividersMatchTheirTransferFunctions) {
     }
 }
 
+TEST(CircuitAcSolve, InductorsShortAtDcAndTakeTheirAdmittanceAbove) {
+    struct Case {
+        const char* name;
+        Element top, bottom;
+        Complex at_dc;
+    };
+    const Case cases[] = {
+        {"LR low-pass", Inductor{0, 0, 0.01}, Resistor{0, 0, 1000}, 1},
+        {"RL high-pass", Resistor{0, 0, 1000}, Inductor{0, 0, 0.01}, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Divider d = divider(k.top, k.bottom);
+        const auto h = transfer(d.n, d.source, d.out, 0);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_NEAR(std::abs(*h - k.at_dc), 0, 1e-12);
+    }
+    // Two inductors across a voltage source short it at DC.
+    const Divider shorted = divider(Inductor{0, 0, 0.03}, Inductor{0, 0, 0.01});
+    EXPECT_FALSE(ac_solve(shorted.n, 0).has_value());
+    EXPECT_NEAR(std::abs(*transfer(shorted.n, shorted.source, shorted.out, 1) - 0.25), 0, 1e-12);
+    // Two inductors in parallel carry a DC current in any split: no single solution there, but
+    // one at any frequency above.
+    Netlist tank;
+    const Node a = tank.add_node("a");
+    const int source = tank.add(CurrentSource{kGround, a, 1e-3});
+    tank.add(Inductor{a, kGround, 0.01});
+    tank.add(Inductor{a, kGround, 0.01});
+    EXPECT_FALSE(ac_solve(tank, 0).has_value());
+    const auto v = transfer(tank, source, a, 1000);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_NEAR(std::abs(*v - Complex(0, 2 * PAI * 1000 * 0.005)), 0, 1e-12);
+}
+
 TEST(CircuitAcSolve, IdealOpAmpHoldsItsInputsEqual) {
     // Inverting amplifier, gain -Rf/Ri, driven by a current source into a resistor.
     Netlist n;
@@ -86,6 +120,13 @@ TEST(CircuitAcSolve, IdealOpAmpHoldsItsInputsEqual) {
     EXPECT_NEAR(std::abs((*v)[out] - Complex(-2.35)), 0, 1e-12);
     EXPECT_NEAR(std::abs((*v)[minus]), 0, 1e-12);
     EXPECT_NEAR(std::abs(*transfer(n, src, out, 50) - Complex(-2350)), 0, 1e-9);
+    // The same as the tools read it: magnitude and phase of a ratio of node voltages.
+    const auto ratios = voltage_ratios(n, 50, {{out, in}, {in, in}});
+    ASSERT_TRUE(ratios.has_value());
+    EXPECT_NEAR((*ratios)[0].magnitude, 4.7, 1e-12);
+    EXPECT_NEAR(std::abs((*ratios)[0].phase), PAI, 1e-8);
+    EXPECT_NEAR((*ratios)[1].magnitude, 1, 1e-15);
+    EXPECT_FALSE(voltage_ratios(n, 50, {{out, 7}}).has_value());
 }
 
 // A transformer driven by a current into its primary (so that V(primary) is the input
@@ -177,6 +218,30 @@ TEST(CircuitAcSolve, RefusesCircuitsWithoutOneSolution) {
     EXPECT_FALSE(ac_solve(ok.n, -5).has_value());
     EXPECT_FALSE(transfer(ok.n, 1, ok.out, 100).has_value());  // element 1 is no source
     EXPECT_FALSE(transfer(ok.n, ok.source, 99, 100).has_value());
+
+    // Two sources that disagree about one node, and an amplifier that drives ground.
+    Netlist loop;
+    const Node x = loop.add_node("x");
+    loop.add(VoltageSource{x, kGround, 1});
+    loop.add(VoltageSource{x, kGround, 2});
+    loop.add(Resistor{x, kGround, 1000});
+    EXPECT_FALSE(ac_solve(loop, 100).has_value());
+    EXPECT_FALSE(ac_solve(loop, 0).has_value());
+    Netlist grounded;
+    const Node p = grounded.add_node("p");
+    grounded.add(VoltageSource{p, kGround, 1});
+    grounded.add(Resistor{p, kGround, 1000});
+    grounded.add(IdealOpAmp{p, kGround, kGround});
+    EXPECT_FALSE(ac_solve(grounded, 100).has_value());
+}
+
+TEST(CircuitNetlist, NodesAreFoundByTheirNames) {
+    Divider d = divider(Resistor{0, 0, 1000, "top"}, Capacitor{0, 0, 1e-9});
+    EXPECT_EQ(d.n.find_node("out"), d.out);
+    EXPECT_EQ(d.n.find_node("0"), kGround);
+    EXPECT_FALSE(d.n.find_node("OUT").has_value());
+    EXPECT_EQ(name_of(d.n.elements[1]), "top");
+    EXPECT_EQ(name_of(d.n.elements[2]), "");
 }
 
 }  // namespace

@@ -113,6 +113,20 @@ TEST(Int16, HalvesGoToTheEvenNeighbourAndRangeIsChecked) {
     EXPECT_FALSE(parse_int16("3..5").has_value());
 }
 
+TEST(DecimalText, FilesGetEveryDigitWithAPoint) {
+    const std::pair<double, const char*> shortest[] = {
+        {350, "350"},      {0.1, "0.1"},   {1e-9, "1e-09"},
+        {100000, "1e+05"}, {-2.5, "-2.5"}, {1.0 / 3, "0.3333333333333333"},
+        {0, "0"},
+    };
+    for (const auto& [value, text] : shortest) EXPECT_EQ(decimal_text(value), text);
+    EXPECT_EQ(std::stod(decimal_text(0.1 + 0.2)), 0.1 + 0.2);  // reads back exactly
+    EXPECT_EQ(decimal_text(1234.56789, 6), "1234.57");
+    EXPECT_EQ(decimal_text(1.5e-7, 10), "1.5e-07");
+    EXPECT_EQ(fixed_decimal_text(2.0 / 3, 3), "0.667");
+    EXPECT_EQ(fixed_decimal_text(-1e300, 2).size(), 305u);  // no overflow of the buffer
+}
+
 TEST(WholeIn, OnlyWholeNumbersWithinBothEndsCount) {
     for (double in : {1.0, 20.0, 7.0}) EXPECT_TRUE(whole_in(in, 1, 20)) << in;
     for (double out : {0.0, 21.0, 2.5, 0.999, -3.0, double(NAN), double(INFINITY), 1e300}) {

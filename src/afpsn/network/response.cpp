@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
-#include <string>
 
+#include "afpsn/network/network_circuit.h"
 #include "common/circuit/ac_solve.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {
 namespace {
 
-using Complex = std::complex<double>;
-
-constexpr double kOhmsPerKohm = 1e3;
-constexpr double kFaradsPerNf = 1e-9;
 // Log-spaced points per band that bracket the suppression's maxima before refinement; the
 // ripple of a ten-stage network has well under a tenth of that many maxima in a decade.
 constexpr int kBracketPoints = 128;
@@ -30,60 +25,33 @@ double degrees(double radians) {
     return 180 * radians / PAI;
 }
 
-// w R C of a section with R in kOhm and C in nF.
-double omega_rc(const Section& s, double w) {
-    return w * (s.r_kohm * kOhmsPerKohm) * (s.c_nf * kFaradsPerNf);
-}
-
-// Numerator and denominator products of a line, kept apart so that one division serves.
-struct LineProduct {
-    Complex num{1, 0};
-    Complex den{1, 0};
-};
-
-LineProduct line_product(const std::vector<Section>& line, double w) {
-    LineProduct p;
-    for (const Section& s : line) {
-        const double x = omega_rc(s, w);
-        const double g = s.r_fb_kohm / s.r_in_kohm;
-        p.num *= Complex(1, -g * x);
-        p.den *= Complex(1, x);
-    }
-    return p;
-}
-
-// Sum of the sections' phases: continuous in f, unlike the argument of the product.
-double line_phase(const std::vector<Section>& line, double w) {
-    double phase = 0;
-    for (const Section& s : line) {
-        const double x = omega_rc(s, w);
-        const double g = s.r_fb_kohm / s.r_in_kohm;
-        phase = phase + (std::atan2(-g * x, 1.0) - std::atan(x));
-    }
-    return phase;
-}
-
 // The program's quarter turn, PAI / 2, exceeds the true one by this much; the suppression
 // formula subtracts the program's, like every printed figure of the design.
 const double kQuarterTurnExcess = (PAI - std::numbers::pi) / 2;
 const double kCosExcess = std::cos(kQuarterTurnExcess);
 const double kSinExcess = std::sin(kQuarterTurnExcess);
 
-// Suppression from the ratio r = H_upper / H_lower = a e^(j d), without an arctangent:
-// a cos(d - PAI/2) = Im(r) cos(x) - Re(r) sin(x), x = PAI/2 - pi/2.
-double suppression_of_ratio(Complex r) {
-    const double a2 = std::norm(r);
-    const double a_cos = r.imag() * kCosExcess - r.real() * kSinExcess;
-    return 10 * morvanex::log10((1 + a2 - 2 * a_cos) / (1 + a2 + 2 * a_cos));
+// Suppression from the ratio r = H_upper / H_lower = a e^(j d), without an arctangent. With
+// q = r e^(-j PAI/2), 1 + a^2 -+ 2 a cos(d - PAI/2) = |1 -+ q|^2, and
+//   Re q = Im(r) cos(x) - Re(r) sin(x),  Im q = -(Re(r) cos(x) + Im(r) sin(x)),
+// x = PAI/2 - pi/2. Squaring the parts of 1 - q directly keeps the digits that 1 + a^2 - 2 a cos
+// loses: near -100 dB that difference of numbers near 2 keeps only four of them.
+double suppression_of_ratio(circuit::CascadeValue r) {
+    const double re_q = r.imag * kCosExcess - r.real * kSinExcess;
+    const double im_q = -(r.real * kCosExcess + r.imag * kSinExcess);
+    const double below = (1 - re_q) * (1 - re_q) + im_q * im_q;
+    const double above = (1 + re_q) * (1 + re_q) + im_q * im_q;
+    return 10 * morvanex::log10(below / above);
 }
 
 }  // namespace
 
+double cascade_suppression(const NetworkStages& n, double f) {
+    return suppression_of_ratio(circuit::cascade_ratio(n.upper, n.lower, f));
+}
+
 double cascade_suppression(const Network& n, double f) {
-    const double w = circuit::angular_frequency(f);
-    const LineProduct u = line_product(n.upper, w);
-    const LineProduct l = line_product(n.lower, w);
-    return suppression_of_ratio((u.num * l.den) / (u.den * l.num));
+    return cascade_suppression(network_stages(n), f);
 }
 
 namespace {
@@ -129,34 +97,6 @@ Network network_from_design(const Design& design) {
     return n;
 }
 
-NetworkCircuit network_circuit(const Network& network) {
-    NetworkCircuit c;
-    circuit::Netlist& n = c.netlist;
-    const circuit::Node in = n.add_node("in");
-    c.input = in;
-    c.source = n.add(circuit::VoltageSource{in, circuit::kGround, 1});
-    const auto build_line = [&](const std::vector<Section>& line, const std::string& prefix) {
-        circuit::Node from = in;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const Section& s = line[i];
-            const std::string name = prefix + std::to_string(i + 1);
-            const circuit::Node minus = n.add_node(name + "m");
-            const circuit::Node plus = n.add_node(name + "p");
-            const circuit::Node out = n.add_node(name + "o");
-            n.add(circuit::Resistor{from, minus, s.r_in_kohm * kOhmsPerKohm});
-            n.add(circuit::Resistor{minus, out, s.r_fb_kohm * kOhmsPerKohm});
-            n.add(circuit::Resistor{from, plus, s.r_kohm * kOhmsPerKohm});
-            n.add(circuit::Capacitor{plus, circuit::kGround, s.c_nf * kFaradsPerNf});
-            n.add(circuit::IdealOpAmp{plus, minus, out});
-            from = out;
-        }
-        return from;
-    };
-    c.upper_out = build_line(network.upper, "u");
-    c.lower_out = build_line(network.lower, "l");
-    return c;
-}
-
 double suppression_db(double phase_difference_deg, double amplitude_ratio) {
     const double e = (phase_difference_deg - 90) * PAI / 180;
     const double a = amplitude_ratio;
@@ -164,35 +104,36 @@ double suppression_db(double phase_difference_deg, double amplitude_ratio) {
            morvanex::log10((1 + a * a - 2 * a * std::cos(e)) / (1 + a * a + 2 * a * std::cos(e)));
 }
 
-ResponsePoint cascade_response(const Network& network, double f) {
-    const double w = circuit::angular_frequency(f);
-    const LineProduct u = line_product(network.upper, w);
-    const LineProduct l = line_product(network.lower, w);
-    const Complex r = (u.num * l.den) / (u.den * l.num);
+ResponsePoint cascade_response(const NetworkStages& stages, double f) {
+    const circuit::CascadeValue r = circuit::cascade_ratio(stages.upper, stages.lower, f);
     ResponsePoint p;
     p.frequency = f;
-    p.phase_upper_deg = degrees(line_phase(network.upper, w));
-    p.phase_lower_deg = degrees(line_phase(network.lower, w));
+    p.phase_upper_deg = degrees(circuit::cascade_phase(stages.upper, f));
+    p.phase_lower_deg = degrees(circuit::cascade_phase(stages.lower, f));
     p.phase_difference_deg = p.phase_upper_deg - p.phase_lower_deg;
-    p.amplitude_ratio = std::abs(r);
+    p.amplitude_ratio = std::hypot(r.real, r.imag);
     p.suppression_db = suppression_of_ratio(r);
     return p;
 }
 
+ResponsePoint cascade_response(const Network& network, double f) {
+    return cascade_response(network_stages(network), f);
+}
+
 std::optional<ResponsePoint> circuit_response(const Network& network, double f) {
     const NetworkCircuit c = network_circuit(network);
-    const auto v = circuit::ac_solve(c.netlist, f);
-    if (!v) return std::nullopt;
-    const Complex in = (*v)[c.input];
-    const Complex hu = (*v)[c.upper_out] / in;
-    const Complex hl = (*v)[c.lower_out] / in;
-    const Complex r = hu / hl;
+    const auto ratios = circuit::voltage_ratios(
+        c.netlist, f, {{c.upper_out, c.input}, {c.lower_out, c.input}, {c.upper_out, c.lower_out}});
+    if (!ratios) return std::nullopt;
+    const circuit::Polar& upper = (*ratios)[0];
+    const circuit::Polar& lower = (*ratios)[1];
+    const circuit::Polar& ratio = (*ratios)[2];
     ResponsePoint p;
     p.frequency = f;
-    p.phase_upper_deg = degrees(std::arg(hu));
-    p.phase_lower_deg = degrees(std::arg(hl));
-    p.phase_difference_deg = degrees(std::arg(r));
-    p.amplitude_ratio = std::abs(r);
+    p.phase_upper_deg = degrees(upper.phase);
+    p.phase_lower_deg = degrees(lower.phase);
+    p.phase_difference_deg = degrees(ratio.phase);
+    p.amplitude_ratio = ratio.magnitude;
     p.suppression_db = suppression_db(p.phase_difference_deg, p.amplitude_ratio);
     return p;
 }
@@ -209,13 +150,18 @@ std::vector<double> log_frequencies(double low, double high, int count) {
 }
 
 std::vector<ResponsePoint> sweep(const Network& network, const std::vector<double>& frequencies) {
+    const NetworkStages stages = network_stages(network);
     std::vector<ResponsePoint> out;
     out.reserve(frequencies.size());
-    for (double f : frequencies) out.push_back(cascade_response(network, f));
+    for (double f : frequencies) out.push_back(cascade_response(stages, f));
     return out;
 }
 
 WorstSuppression worst_suppression(const Network& network, double low, double high) {
+    return worst_suppression(network_stages(network), low, high);
+}
+
+WorstSuppression worst_suppression(const NetworkStages& network, double low, double high) {
     if (!(low > 0) || !(high > low) || !std::isfinite(high)) return {low, NAN};
     const double x_low = std::log(low);
     const double x_high = std::log(high);

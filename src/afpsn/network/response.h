@@ -1,30 +1,16 @@
 // The frequency response of an AF PSN built from its R and C values: both lines as cascades
-// of first-order all-pass sections (an op-amp with two equal feedback resistors, and the
-// section's R in series to the non-inverting input with its C to ground), the phase of each
-// line, their difference, the amplitude ratio and the suppression of the opposite sideband.
+// of first-order all-pass sections (network.h), the phase of each line, their difference, the
+// amplitude ratio and the suppression of the opposite sideband.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "afpsn/network/network.h"
+#include "afpsn/network/network_stages.h"
 #include "afpsn/rc_table.h"
-#include "common/circuit/netlist.h"
 
 namespace morvanex::afpsn {
-
-// One section's parts: R and C as the table holds them (kOhm, nF), and the amplifier's
-// input and feedback resistors (kOhm), equal in the ideal section.
-struct Section {
-    double r_kohm = 0;
-    double c_nf = 0;
-    double r_in_kohm = 10;
-    double r_fb_kohm = 10;
-};
-
-struct Network {
-    std::vector<Section> upper;  // RU/CU
-    std::vector<Section> lower;  // RL/CL
-};
 
 // Why a table cannot be built into a network.
 enum class TableRefusal {
@@ -38,17 +24,6 @@ TableRefusal check_table(const RcTable& table);
 Network network_from_table(const RcTable& table);
 // The network of a design's own poles with 10 kOhm resistors (what the table opens with).
 Network network_from_design(const Design& design);
-
-// Both lines fed from one source: returns the netlist and, for circuit::transfer, the
-// source's element index and the two output nodes.
-struct NetworkCircuit {
-    circuit::Netlist netlist;
-    int source = 0;
-    circuit::Node input = 0;
-    circuit::Node upper_out = 0;
-    circuit::Node lower_out = 0;
-};
-NetworkCircuit network_circuit(const Network& network);
 
 struct ResponsePoint {
     double frequency = 0;
@@ -64,11 +39,15 @@ struct ResponsePoint {
 // S = 10 log10((1 + a^2 - 2 a cos e) / (1 + a^2 + 2 a cos e)), e = difference - 90 degrees.
 double suppression_db(double phase_difference_deg, double amplitude_ratio);
 
-// The fast form: the product of each section's own transfer function
-// (1 - g j w R C) / (1 + j w R C), g = feedback / input resistor. Line phases are unwrapped
-// (sums of the sections' phases).
+// The fast form: the product of each section's own transfer function, (1 - g s R C) /
+// (1 + s R C) with g = feedback / input resistor, as the circuit engine fits it from the
+// section's netlist. Line phases are unwrapped (sums of the sections' phases). The Network
+// forms fit the sections on every call; a caller that asks at many frequencies fits once
+// (network_stages) and passes the stages.
+ResponsePoint cascade_response(const NetworkStages& stages, double f);
 ResponsePoint cascade_response(const Network& network, double f);
 // Only the suppression of cascade_response, without the line phases' arctangents.
+double cascade_suppression(const NetworkStages& stages, double f);
 double cascade_suppression(const Network& network, double f);
 // The same figures from the circuit solved by nodal analysis (phases wrapped to -180..180,
 // the difference too); no value when the circuit cannot be solved.
@@ -85,6 +64,7 @@ struct WorstSuppression {
 // The highest (worst) suppression over low..high Hz: every local maximum of a log-spaced
 // sweep, and both band edges, refined by golden-section search. A band that is not
 // 0 < low < high gives no figure (NaN).
+WorstSuppression worst_suppression(const NetworkStages& stages, double low, double high);
 WorstSuppression worst_suppression(const Network& network, double low, double high);
 
 }  // namespace morvanex::afpsn

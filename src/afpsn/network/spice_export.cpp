@@ -1,55 +1,14 @@
 #include "afpsn/network/spice_export.h"
 
-#include <array>
-#include <charconv>
-#include <vector>
+#include "afpsn/network/network_circuit.h"
+#include "common/circuit/spice.h"
 
 namespace morvanex::afpsn {
-namespace {
-
-// Large enough that the error against an ideal amplifier is far below what is printed,
-// small enough to keep the simulator's matrix well conditioned.
-constexpr const char* kOpAmpGain = "1e9";
-
-// Full precision and always "." as the point, whatever the process locale says.
-std::string number(double v) {
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
-    if (ec != std::errc{}) return "0";
-    return std::string(buffer.data(), end);
-}
-
-void append_line(std::string& out, const std::vector<Section>& line, const std::string& prefix) {
-    std::string from = "in";
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const Section& s = line[i];
-        const std::string k = std::to_string(i + 1);
-        const std::string out_node = prefix + k;
-        const std::string minus = prefix + k + "m";
-        const std::string plus = prefix + k + "p";
-        out += "* " + prefix + " section " + k + "\n";
-        out += "RI" + out_node + " " + from + " " + minus + " " + number(s.r_in_kohm * 1e3) + "\n";
-        out +=
-            "RF" + out_node + " " + minus + " " + out_node + " " + number(s.r_fb_kohm * 1e3) + "\n";
-        out += "R" + out_node + " " + from + " " + plus + " " + number(s.r_kohm * 1e3) + "\n";
-        out += "C" + out_node + " " + plus + " 0 " + number(s.c_nf * 1e-9) + "\n";
-        out +=
-            "E" + out_node + " " + out_node + " 0 " + plus + " " + minus + " " + kOpAmpGain + "\n";
-        from = out_node;
-    }
-}
-
-}  // namespace
 
 std::string spice_netlist(const Network& network, const SpiceSweep& sweep) {
-    std::string out = "AF PSN: upper and lower all-pass lines\n";
-    out += "VIN in 0 DC 0 AC 1\n";
-    append_line(out, network.upper, "u");
-    append_line(out, network.lower, "l");
-    out += ".ac dec " + std::to_string(sweep.points_per_decade) + " " + number(sweep.start_hz) +
-           " " + number(sweep.stop_hz) + "\n";
-    out += ".end\n";
-    return out;
+    return circuit::spice_text(network_circuit(network).netlist,
+                               "AF PSN: upper and lower all-pass lines",
+                               {sweep.points_per_decade, sweep.start_hz, sweep.stop_hz});
 }
 
 }  // namespace morvanex::afpsn

@@ -14,8 +14,9 @@ struct SpiceSweep {
     double stop_hz = 100000;
 };
 
-// Nodes: "in" (the source, 1 V AC), "u<k>" and "l<k>" the outputs of the upper and lower
-// lines' k-th sections, so "u<n>" and "l<n>" are the lines' outputs.
+// The circuit engine's SPICE text of network_circuit(): nodes "in" (the source, 1 V AC), "u<k>"
+// and "l<k>" the outputs of the upper and lower lines' k-th sections, so "u<n>" and "l<n>" are
+// the lines' outputs.
 std::string spice_netlist(const Network& network, const SpiceSweep& sweep = {});
 
 }  // namespace morvanex::afpsn

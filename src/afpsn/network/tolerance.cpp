@@ -180,7 +180,7 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
             in_block = 0;
         };
         for (int t = first; t < last && !cancelled(); ++t) {
-            const Network n = trial_network(nominal, settings, t);
+            const NetworkStages n = network_stages(trial_network(nominal, settings, t));
             result.worst_db[t] =
                 worst_suppression(n, settings.band.low, settings.band.high).suppression_db;
             double* row = exact_curves ? curves.data() + static_cast<std::size_t>(t) * nf

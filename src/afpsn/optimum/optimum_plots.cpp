@@ -1,8 +1,6 @@
 #include "afpsn/optimum/optimum_plots.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -13,22 +11,8 @@ namespace morvanex::afpsn {
 
 namespace {
 
-// Always "." as the point, whatever the process locale says.
-std::string fixed_text(double value, int decimals) {
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed, decimals);
-    if (ec != std::errc{}) return {};
-    return std::string(buffer.data(), end);
-}
-
-std::string csv_number(double value) {
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, 10);
-    if (ec != std::errc{}) return {};
-    return std::string(buffer.data(), end);
-}
+// Significant digits of the CSV's figures.
+constexpr int kCsvDigits = 10;
 
 void append_sections(std::string& csv, const char* line,
                      const std::vector<OptimumSection>& sections) {
@@ -36,8 +20,9 @@ void append_sections(std::string& csv, const char* line,
         const OptimumSection& s = sections[i];
         // Appended piece by piece: GCC 12 at -O3 warns falsely on "literal" + string.
         csv += line;
-        for (const std::string& field : {std::to_string(i + 1), csv_number(s.pole_hz),
-                                         csv_number(s.r_kohm), csv_number(s.c_nf)}) {
+        for (const std::string& field :
+             {std::to_string(i + 1), decimal_text(s.pole_hz, kCsvDigits),
+              decimal_text(s.r_kohm, kCsvDigits), decimal_text(s.c_nf, kCsvDigits)}) {
             csv += ',';
             csv += field;
         }
@@ -123,7 +108,7 @@ std::string part_value_text(double value) {
     const double scale = std::pow(10.0, kSignificant - 1 - magnitude);
     if (std::abs(std::round(value * scale)) >= std::pow(10.0, kSignificant)) ++magnitude;
     const int decimals = std::max(0, kSignificant - 1 - magnitude);
-    return fixed_text(value, decimals);
+    return fixed_decimal_text(value, decimals);
 }
 
 std::string optimum_csv(const OptimumDesign& design, const OptimumView& view) {
@@ -135,12 +120,12 @@ std::string optimum_csv(const OptimumDesign& design, const OptimumView& view) {
     csv += "\n";
     for (std::size_t i = 0; i < view.optimum.points.size(); ++i) {
         const ResponsePoint& p = view.optimum.points[i];
-        csv += csv_number(p.frequency);
+        csv += decimal_text(p.frequency, kCsvDigits);
         csv += ',';
-        csv += csv_number(p.suppression_db);
+        csv += decimal_text(p.suppression_db, kCsvDigits);
         if (view.classic && i < view.classic->points.size()) {
             csv += ',';
-            csv += csv_number(view.classic->points[i].suppression_db);
+            csv += decimal_text(view.classic->points[i].suppression_db, kCsvDigits);
         }
         csv += "\n";
     }

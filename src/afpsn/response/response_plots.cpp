@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "common/numbers.h"
 
@@ -10,6 +9,8 @@ namespace morvanex::afpsn {
 
 namespace {
 
+// Significant digits of the CSV's figures.
+constexpr int kCsvDigits = 10;
 constexpr int kShownPoints = 400;
 constexpr double kShownWidening = 3;
 constexpr double kLowestShown = 1;
@@ -100,12 +101,6 @@ Plot frequency_plot(const ResponseView& view, std::string title, std::string y_t
     plot.x_range = shown_range(view);
     plot.band = PlotRange{view.band_low, view.band_high};
     return plot;
-}
-
-std::string number(double value, const char* format_text) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format_text, value);
-    return buffer;
 }
 
 }  // namespace
@@ -208,16 +203,16 @@ Plot histogram_plot(const ToleranceResult& result, double target_db) {
 
 std::string readout_text(const Network& ideal, const Network* standard, double frequency) {
     const ResponsePoint p = cascade_response(ideal, frequency);
-    std::string text = number(frequency, "%.1f");
+    std::string text = fixed_decimal_text(frequency, 1);
     text += " Hz: phase difference ";
-    text += number(p.phase_difference_deg, "%.5f");
+    text += fixed_decimal_text(p.phase_difference_deg, 5);
     text += "°, suppression ";
     text += format(p.suppression_db, "###.00");
     text += " dB";
     if (standard) {
         const ResponsePoint s = cascade_response(*standard, frequency);
         text += " | standard values ";
-        text += number(s.phase_difference_deg, "%.5f");
+        text += fixed_decimal_text(s.phase_difference_deg, 5);
         text += "°, ";
         text += format(s.suppression_db, "###.00");
         text += " dB";
@@ -235,24 +230,24 @@ std::string response_csv(const ResponseView& view) {
     csv += "\n";
     for (std::size_t i = 0; i < view.ideal.points.size(); ++i) {
         const ResponsePoint& p = view.ideal.points[i];
-        csv += number(p.frequency, "%.10g");
+        csv += decimal_text(p.frequency, kCsvDigits);
         for (double v : {p.phase_upper_deg, p.phase_lower_deg, p.phase_difference_deg,
                          p.amplitude_ratio, p.suppression_db}) {
             csv += ",";
-            csv += number(v, "%.10g");
+            csv += decimal_text(v, kCsvDigits);
         }
         if (view.standard && i < view.standard->points.size()) {
             const ResponsePoint& s = view.standard->points[i];
             csv += ",";
-            csv += number(s.phase_difference_deg, "%.10g");
+            csv += decimal_text(s.phase_difference_deg, kCsvDigits);
             csv += ",";
-            csv += number(s.suppression_db, "%.10g");
+            csv += decimal_text(s.suppression_db, kCsvDigits);
         }
         if (trials && i < view.tolerance->median_db.size()) {
             csv += ",";
-            csv += number(view.tolerance->median_db[i], "%.10g");
+            csv += decimal_text(view.tolerance->median_db[i], kCsvDigits);
             csv += ",";
-            csv += number(view.tolerance->percentile5_db[i], "%.10g");
+            csv += decimal_text(view.tolerance->percentile5_db[i], kCsvDigits);
         }
         csv += "\n";
     }

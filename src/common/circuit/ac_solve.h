@@ -1,17 +1,17 @@
-// Modified nodal analysis of a Netlist at one frequency, on complex numbers.
+// One-off AC analysis of a Netlist at one frequency. A sweep keeps an AcSystem instead, which
+// stamps and allocates once.
 #pragma once
 
 #include <complex>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "common/circuit/ac_system.h"
 #include "common/circuit/netlist.h"
+#include "common/circuit/polar.h"
 
 namespace morvanex::circuit {
-
-// The angular frequency the tools use: 2 * PAI * f, with the program's pi, so that a part
-// chosen for a pole at f (C = 1 / (2 PAI f R)) puts its pole exactly there.
-double angular_frequency(double f);
 
 // Node voltages at f Hz, indexed by node (ground's is 0). No value when the circuit has no
 // single solution (a floating node, a loop of sources, a part with a value that is zero,
@@ -24,5 +24,11 @@ std::optional<std::vector<std::complex<double>>> ac_solve(const Netlist& netlist
 // non-zero amplitude or the circuit cannot be solved.
 std::optional<std::complex<double>> transfer(const Netlist& netlist, int source, Node node,
                                              double f);
+
+// V(first) / V(second) of each pair, from one solve at f with every source at its amplitude.
+// No value when the circuit cannot be solved or a node does not exist; a ratio over a node at
+// zero volts is not finite.
+std::optional<std::vector<Polar>> voltage_ratios(const Netlist& netlist, double f,
+                                                 const std::vector<std::pair<Node, Node>>& pairs);
 
 }  // namespace morvanex::circuit

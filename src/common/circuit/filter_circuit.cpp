@@ -7,6 +7,11 @@
 namespace morvanex::circuit {
 
 int add_named(Netlist& netlist, PartNames& names, std::string name, Element part) {
+    std::visit(
+        [&](auto& p) {
+            if (p.name.empty()) p.name = name;
+        },
+        part);
     // Elements added without a name (straight into the netlist) keep an empty one, so the
     // names stay index for index.
     names.resize(netlist.elements.size());
@@ -15,9 +20,9 @@ int add_named(Netlist& netlist, PartNames& names, std::string name, Element part
 }
 
 DrivenCircuit driven(const FilterCircuit& filter) {
-    DrivenCircuit d{filter.netlist, filter.part_names, 0, filter.out};
+    DrivenCircuit d{filter.netlist, filter.part_names, 0, filter.out, filter.in, filter.in};
     const Terminations& t = filter.terminations;
-    Node src = filter.in;
+    Node& src = d.src;
     if (t.source_ohms != 0) {
         src = d.netlist.add_node("src");
         add_named(d.netlist, d.part_names, "RS", Resistor{src, filter.in, t.source_ohms});

@@ -18,10 +18,11 @@ struct Terminations {
 };
 
 // The name of each element of a netlist, index for index ("C1", "L2" as the tool's sheet
-// calls its parts), kept beside the netlist, whose elements carry no names of their own.
+// calls its parts), kept beside the netlist for the tools that look parts up by name.
 using PartNames = std::vector<std::string>;
 
-// Adds `part` to `netlist` and its name to `names`; returns the element's index.
+// Adds `part` to `netlist` and its name to `names`, and gives the part that name when it has
+// none of its own (the SPICE writer writes it); returns the element's index.
 int add_named(Netlist& netlist, PartNames& names, std::string name, Element part);
 
 struct FilterCircuit {
@@ -44,6 +45,8 @@ struct DrivenCircuit {
     PartNames part_names;
     int source = 0;  // VIN's element index, for transfer()
     Node out = 0;
+    Node src = 0;  // the node VIN drives: "src", or the input itself without RS
+    Node in = 0;
 };
 
 DrivenCircuit driven(const FilterCircuit& filter);

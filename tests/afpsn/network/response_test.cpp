@@ -19,12 +19,13 @@ TEST(AfpsnResponse, CircuitPhaseDifferenceIsTheDesignsFormula) {
             SCOPED_TRACE(testing::Message() << seido << " dB, " << stages << " stages");
             const Design d = designed(seido, stages, 350);
             const Network net = network_from_table(rc_table_of(d));
+            const NetworkStages fitted = network_stages(net);
             for (double f : fs) {
                 const auto p = circuit_response(net, f);
                 ASSERT_TRUE(p.has_value());
                 EXPECT_NEAR(p->phase_difference_deg, d.phase_difference_degrees(f), 1e-6) << f;
                 EXPECT_NEAR(p->amplitude_ratio, 1, 1e-9);
-                EXPECT_NEAR(cascade_response(net, f).phase_difference_deg,
+                EXPECT_NEAR(cascade_response(fitted, f).phase_difference_deg,
                             d.phase_difference_degrees(f), 1e-6);
             }
         }
@@ -72,9 +73,10 @@ TEST(AfpsnResponse, WorstSuppressionIsTheTrueMaximumInTheBand) {
     EXPECT_TRUE(std::isnan(worst_suppression(net, 3000, 300).suppression_db));
 
     // What the in-band points of a 200-point graph sweep over 100 Hz-10 kHz would report.
+    const NetworkStages stages = network_stages(net);
     double coarse = -INFINITY;
     for (double f : log_frequencies(100, 10000, 200)) {
-        if (f >= 300 && f <= 3000) coarse = std::max(coarse, cascade_suppression(net, f));
+        if (f >= 300 && f <= 3000) coarse = std::max(coarse, cascade_suppression(stages, f));
     }
     EXPECT_EQ(format(coarse, "###.00"), "-69.09");
 
@@ -83,14 +85,25 @@ TEST(AfpsnResponse, WorstSuppressionIsTheTrueMaximumInTheBand) {
     ASSERT_TRUE(std::holds_alternative<RcEdit>(edit_cell(t, kRowRU, 1, 20)));
     const Network edited = network_from_table(t);
     const WorstSuppression e = worst_suppression(edited, 300, 3000);
+    const NetworkStages edited_stages = network_stages(edited);
     double dense = -INFINITY;
     for (double f : log_frequencies(300, 3000, 40000)) {
-        dense = std::max(dense, cascade_suppression(edited, f));
+        dense = std::max(dense, cascade_suppression(edited_stages, f));
     }
     EXPECT_GE(e.suppression_db, dense - 1e-9);
     EXPECT_NEAR(e.suppression_db, dense, 1e-4);
     EXPECT_GE(e.frequency, 300);
     EXPECT_LE(e.frequency, 3000);
+}
+
+TEST(AfpsnResponse, ASectionWithoutAPoleHasNoFigures) {
+    // What check_table keeps out of a network: the engine fits no section from a capacitor of
+    // no value, and the line's figures say so instead of being made up.
+    Network net = network_from_design(designed(70, 7, 350));
+    net.lower[2].c_nf = 0;
+    EXPECT_TRUE(std::isnan(cascade_suppression(net, 1000)));
+    EXPECT_TRUE(std::isnan(cascade_response(net, 1000).phase_lower_deg));
+    EXPECT_FALSE(std::isnan(cascade_response(net, 1000).phase_upper_deg));
 }
 
 TEST(AfpsnResponse, TablesWithoutAPoleAreRefused) {

@@ -35,7 +35,8 @@ double pole_phase_difference(const OptimumDesign& d, double f) {
 // Every ripple peak of the suppression over the band: the band edges and each interior local
 // maximum of a dense sweep, refined by golden-section search in ln(f).
 std::vector<double> ripple_peaks(const Network& net, double low, double high) {
-    const auto at = [&](double x) { return cascade_suppression(net, std::exp(x)); };
+    const NetworkStages stages = network_stages(net);
+    const auto at = [&](double x) { return cascade_suppression(stages, std::exp(x)); };
     const int n = 4000;
     const double x0 = std::log(low);
     const double step = (std::log(high) - x0) / (n - 1);
@@ -129,6 +130,21 @@ TEST(AfpsnOptimum, RipplePeaksAreEqual) {
             EXPECT_LT(*highest - *lowest, 0.01);
             EXPECT_NEAR(d.worst.suppression_db, *highest, 1e-6);
         }
+    }
+}
+
+TEST(AfpsnOptimum, DeepSuppressionKeepsItsDigits) {
+    // Eight sections over two decades ripple near -108 dB. From the phase error e alone (equal
+    // lines, a = 1) the suppression is 10 log10(sin^2(e/2) / cos^2(e/2)), with no difference of
+    // nearly equal numbers; the fast figure must agree far below a printed digit, where a
+    // formula that loses digits to rounding wanders by 1e-4 dB.
+    const OptimumDesign d = design_optimum(band(100, 10000, 8));
+    for (double f : {100.0, 129.4, 555.0, 1000.0, 4259.6, 9999.0}) {
+        const ResponsePoint p = cascade_response(d.network, f);
+        const double e = (p.phase_difference_deg - 90) * PAI / 180;
+        const double expected = 20 * std::log10(std::abs(std::tan(e / 2)));
+        EXPECT_LT(expected, -100) << f;
+        EXPECT_NEAR(cascade_suppression(d.network, f), expected, 1e-6) << f;
     }
 }
 

@@ -1,0 +1,24 @@
+// An AF PSN as built from R and C values: two lines of first-order all-pass sections, each an
+// op-amp with an input and a feedback resistor, and the section's R in series to the
+// non-inverting input with its C to ground.
+#pragma once
+
+#include <vector>
+
+namespace morvanex::afpsn {
+
+// One section's parts: R and C as the table holds them (kOhm, nF), and the amplifier's
+// input and feedback resistors (kOhm), equal in the ideal section.
+struct Section {
+    double r_kohm = 0;
+    double c_nf = 0;
+    double r_in_kohm = 10;
+    double r_fb_kohm = 10;
+};
+
+struct Network {
+    std::vector<Section> upper;  // RU/CU
+    std::vector<Section> lower;  // RL/CL
+};
+
+}  // namespace morvanex::afpsn
