@@ -13,9 +13,18 @@
 #include <numbers>
 #include <sstream>
 
+#include "activefilter/design.h"
+#include "activefilter/netlist.h"
 #include "common/circuit/ac_solve.h"
 #include "common/circuit/two_port.h"
 #include "common/circuit_filters.h"
+#include "common/numbers.h"
+#include "lcfilter/netlist.h"
+#include "lcfilter/settings.h"
+#include "rcfilter/design.h"
+#include "rcfilter/netlist.h"
+#include "rfpsn/design.h"
+#include "rfpsn/netlist.h"
 
 namespace morvanex::circuit {
 namespace {
@@ -156,6 +165,38 @@ TEST(CircuitSpice, SimulatorAgreesWithTheEngine) {
         n.add(CoupledInductors{primary, kGround, out, kGround, 10e-6, 40e-6, 0.95, "T1"});
         n.add(Resistor{out, kGround, 200});
         expect_simulator_agrees(n, out, [&](double f) { return *transfer(n, source, out, f); });
+    }
+}
+
+// Each tool's own circuit, as its builder makes it from a design of the tool, written and
+// simulated: what a user exports is what the engine plots.
+TEST(CircuitSpice, EveryToolsCircuitAgreesWithTheSimulator) {
+    const auto check = [](const FilterCircuit& filter) {
+        const DrivenCircuit d = driven(filter);
+        expect_simulator_agrees(d.netlist, d.out,
+                                [&](double f) { return *transfer(d.netlist, d.source, d.out, f); });
+    };
+    {
+        SCOPED_TRACE("LC window's start design: Chebyshev 0.10 dB bandpass, 5 poles");
+        check(lcfilter::filter_circuit(lcfilter::Settings{}));
+    }
+    {
+        SCOPED_TRACE("RC filter: the three-section lowpass ladder");
+        const rcfilter::Design design = rcfilter::design(1000, 10, PAI_RC);
+        check(rcfilter::ladder_circuit(rcfilter::lowpass_ladders(design)[2]));
+    }
+    {
+        SCOPED_TRACE("active filter: 8-pole lowpass with gain");
+        activefilter::Settings settings;
+        settings.pole_count = 8;
+        check(activefilter::sallen_key_circuit(
+            activefilter::design_filter(activefilter::DesignType::LowpassGain, settings)));
+    }
+    {
+        SCOPED_TRACE("RF PSN: coupled windings with the tap capacitor");
+        rfpsn::HfNetwork net;
+        net.l_hf = rfpsn::hf_inductance(net);
+        check(rfpsn::hf_network_circuit(net));
     }
 }
 
