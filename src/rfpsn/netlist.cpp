@@ -17,7 +17,7 @@ SplitterCircuit rc_network_circuit(const RcNetwork& net) {
     s.out1 = n.add_node("out1");
     s.out2 = n.add_node("out2");
     const auto add = [&](const char* name, circuit::Element part) {
-        circuit::add_named(n, s.part_names, name, std::move(part));
+        circuit::add_named(n, name, std::move(part));
     };
     add("VC", circuit::VoltageSource{collector, circuit::kGround, -1});
     add("VE", circuit::VoltageSource{emitter, circuit::kGround, 1});

@@ -13,7 +13,6 @@ namespace morvanex::rfpsn {
 // voltages, relative to the signal at the emitter.
 struct SplitterCircuit {
     circuit::Netlist netlist;
-    circuit::PartNames part_names;
     circuit::Node out1 = 0;
     circuit::Node out2 = 0;
 };

@@ -130,15 +130,16 @@ TEST(ActiveFilterNetlist, EachStageHasTheNaturalFrequencyAndQOfItsTableRow) {
 TEST(ActiveFilterNetlist, PartsAreNamedByStageAndRole) {
     const circuit::FilterCircuit unity =
         sallen_key_circuit(designed(DesignType::LowpassUnity, Method::ButterWorth, 3));
-    EXPECT_EQ(unity.part_names,
+    EXPECT_EQ(circuit::part_names(unity.netlist),
               (circuit::PartNames{"R1a", "C1g", "U1", "R2a", "R2b", "C2f", "C2g", "U2"}));
     const circuit::FilterCircuit gain =
         sallen_key_circuit(designed(DesignType::LowpassGain, Method::ButterWorth, 2));
-    EXPECT_EQ(gain.part_names,
+    EXPECT_EQ(circuit::part_names(gain.netlist),
               (circuit::PartNames{"R1a", "R1b", "C1f", "C1g", "R1g", "R1f", "U1"}));
     const circuit::FilterCircuit high =
         sallen_key_circuit(designed(DesignType::HighpassUnity, Method::ButterWorth, 2));
-    EXPECT_EQ(high.part_names, (circuit::PartNames{"C1a", "C1b", "R1f", "R1g", "U1"}));
+    EXPECT_EQ(circuit::part_names(high.netlist),
+              (circuit::PartNames{"C1a", "C1b", "R1f", "R1g", "U1"}));
 }
 
 }  // namespace

@@ -42,11 +42,12 @@ TEST(FilterCircuit, DrivenBetweenItsTerminations) {
         EXPECT_NEAR(std::abs(*h - c.gain), 0, 1e-12);
         EXPECT_NEAR(*gain_db(d, 1000), 20 * std::log10(c.gain), 1e-9);
 
-        ASSERT_EQ(d.part_names.size(), d.netlist.elements.size());
-        EXPECT_EQ(d.part_names[0], "R1");
-        EXPECT_EQ(d.part_names[d.source], "VIN");
+        const PartNames names = part_names(d.netlist);
+        ASSERT_EQ(names.size(), d.netlist.elements.size());
+        EXPECT_EQ(names[0], "R1");
+        EXPECT_EQ(names[d.source], "VIN");
         const auto named = [&](const char* name) {
-            return std::count(d.part_names.begin(), d.part_names.end(), name) == 1;
+            return std::count(names.begin(), names.end(), name) == 1;
         };
         EXPECT_EQ(named("RS"), c.has_rs);
         EXPECT_EQ(named("RL"), c.has_rl);

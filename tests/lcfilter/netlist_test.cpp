@@ -23,15 +23,16 @@ double matched_db(const circuit::FilterCircuit& c, double hz) {
 }
 
 double part_value(const circuit::FilterCircuit& c, const std::string& name) {
-    const auto at = std::find(c.part_names.begin(), c.part_names.end(), name);
-    if (at == c.part_names.end()) return NAN;
+    const circuit::PartNames names = circuit::part_names(c.netlist);
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at == names.end()) return NAN;
     return std::visit(
         [](const auto& e) -> double {
             if constexpr (requires { e.farads; }) return e.farads;
             if constexpr (requires { e.henries; }) return e.henries;
             return NAN;
         },
-        c.netlist.elements[at - c.part_names.begin()]);
+        c.netlist.elements[at - names.begin()]);
 }
 
 Settings settings(FilterType type, Method method, int poles, double f_band, double z_circuit,

@@ -95,7 +95,8 @@ TEST(RcNetlist, CircuitsFollowTheirClosedForms) {
 
 TEST(RcNetlist, PartsAreNamedFromTheInputOn) {
     const circuit::FilterCircuit c = ladder_circuit(lowpass_ladders(design(1000, 100, PAI))[2]);
-    EXPECT_EQ(c.part_names, (circuit::PartNames{"R1", "C1", "R2", "C2", "R3", "C3"}));
+    EXPECT_EQ(circuit::part_names(c.netlist),
+              (circuit::PartNames{"R1", "C1", "R2", "C2", "R3", "C3"}));
     EXPECT_EQ(c.netlist.node_names[c.in], "in");
     EXPECT_EQ(c.netlist.node_names[c.out], "out");
     EXPECT_EQ(c.terminations.source_ohms, 0);

@@ -52,7 +52,8 @@ TEST(RfPsnNetlist, RcNetworkOutputsAreEqualAndNinetyDegreesApart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SplitterCircuit s = rc_network_circuit(c.net);
-        EXPECT_EQ(s.part_names, (circuit::PartNames{"VC", "VE", "R1", "C1", "R2", "C2"}));
+        EXPECT_EQ(circuit::part_names(s.netlist),
+                  (circuit::PartNames{"VC", "VE", "R1", "C1", "R2", "C2"}));
         const auto v = circuit::ac_solve(s.netlist, c.net.f_rfpsn * 1e3);
         ASSERT_TRUE(v.has_value());
         const Complex out1 = (*v)[s.out1];
@@ -86,7 +87,7 @@ TEST(RfPsnNetlist, HighFrequencyOutputsAreEqualAndNinetyDegreesApart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const circuit::FilterCircuit f = hf_network_circuit(c.net);
-        EXPECT_EQ(f.part_names, (circuit::PartNames{"T1", "C1"}));
+        EXPECT_EQ(circuit::part_names(f.netlist), (circuit::PartNames{"T1", "C1"}));
         EXPECT_EQ(f.terminations.source_ohms, c.net.z_hf);
         EXPECT_EQ(f.terminations.load_ohms, c.net.z_hf);
         const circuit::DrivenCircuit d = circuit::driven(f);

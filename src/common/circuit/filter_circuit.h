@@ -18,22 +18,22 @@ struct Terminations {
 };
 
 // The name of each element of a netlist, index for index ("C1", "L2" as the tool's sheet
-// calls its parts), kept beside the netlist for the tools that look parts up by name.
+// calls its parts; empty for an element added without one).
 using PartNames = std::vector<std::string>;
+PartNames part_names(const Netlist& netlist);
 
-// Adds `part` to `netlist` and its name to `names`, and gives the part that name when it has
-// none of its own (the SPICE writer writes it); returns the element's index.
-int add_named(Netlist& netlist, PartNames& names, std::string name, Element part);
+// Adds `part` to `netlist`, giving it `name` when it has none of its own (the SPICE writer
+// writes it); returns the element's index.
+int add_named(Netlist& netlist, std::string name, Element part);
 
 struct FilterCircuit {
     Netlist netlist;  // the filter's parts only: no source, no terminations
     Node in = 0;
     Node out = 0;
     Terminations terminations;
-    PartNames part_names;
 
     int add(std::string name, Element part) {
-        return add_named(netlist, part_names, std::move(name), std::move(part));
+        return add_named(netlist, std::move(name), std::move(part));
     }
 };
 
@@ -42,7 +42,6 @@ struct FilterCircuit {
 // itself), RL from the output to ground (none for an open output).
 struct DrivenCircuit {
     Netlist netlist;
-    PartNames part_names;
     int source = 0;  // VIN's element index, for transfer()
     Node out = 0;
     Node src = 0;  // the node VIN drives: "src", or the input itself without RS

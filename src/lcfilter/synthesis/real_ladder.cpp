@@ -170,9 +170,9 @@ std::vector<Part> parts_of(const FilterCircuit& c) {
             [&](const auto& e) {
                 using E = std::decay_t<decltype(e)>;
                 if constexpr (std::is_same_v<E, Capacitor>) {
-                    parts.push_back({c.part_names[i], Part::Kind::Capacitor, e.farads});
+                    parts.push_back({e.name, Part::Kind::Capacitor, e.farads});
                 } else if constexpr (std::is_same_v<E, Inductor>) {
-                    parts.push_back({c.part_names[i], Part::Kind::Inductor, e.henries});
+                    parts.push_back({e.name, Part::Kind::Inductor, e.henries});
                 }
             },
             c.netlist.elements[i]);
