@@ -1,17 +1,16 @@
 #include "cli/report.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "common/numbers.h"
 
 namespace morvanex::cli {
 
 std::string number_text(double value) {
     if (!std::isfinite(value)) return {};
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return decimal_text(value);
 }
 
 namespace {

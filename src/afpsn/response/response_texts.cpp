@@ -11,14 +11,6 @@ namespace {
 
 const char* const kTitle = " Response";
 
-// Fixed decimals, whatever the locale.
-std::string fixed(double value, int decimals) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
-}
-
 }  // namespace
 
 std::string suppression_text(double db) {
@@ -26,11 +18,11 @@ std::string suppression_text(double db) {
 }
 
 std::string worst_frequency_text(double hz) {
-    return "at " + fixed(hz, 1) + " Hz";
+    return "at " + fixed_decimal_text(hz, 1) + " Hz";
 }
 
 std::string yield_text(double yield) {
-    return fixed(yield * 100, 2) + " %";
+    return fixed_decimal_text(yield * 100, 2) + " %";
 }
 
 std::string yield_detail_text(const ToleranceResult& result, double target_db) {
