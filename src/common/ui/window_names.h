@@ -22,5 +22,8 @@ inline const QString ssb_detector = QStringLiteral("Form13");
 // Windows of our own, beyond the designers: what a built AF PSN really does.
 inline const QString response = QStringLiteral("Response");
 inline const QString optimum = QStringLiteral("Optimum");
+// What a designed filter really does, and the LC ladder designer beyond the tables.
+inline const QString filter_response = QStringLiteral("FilterResponse");
+inline const QString lc_designer = QStringLiteral("LcDesigner");
 
 }  // namespace morvanex::window_names

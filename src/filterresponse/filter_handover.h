@@ -1,0 +1,45 @@
+// How a designer hands the filter it has drawn to the window that shows what the filter really
+// does (response, parts you can buy, losses, yield, exports). The receiving window implements
+// FilterHandover; a designer finds it by the window's name (WindowServices::show_as) and
+// knows nothing else of it. Qt-free: the command line tool describes a design the same way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/circuit/filter_circuit.h"
+
+namespace morvanex::filterresponse {
+
+// Which curves and figures apply.
+enum class FilterShape { Lowpass, Highpass, Bandpass, PhaseSplitter };
+// Where the design came from: what its parts are made of and which losses apply.
+enum class DesignerKind { LcFilter, RcFilter, ActiveFilter, RfPsn, LcDesigner };
+
+// One circuit of a design: an LC or active filter has one; the RC filter window draws three
+// ladders (or a highpass); the RF PSN's phase splitter is two networks driven together, given
+// as two circuits whose outputs are compared.
+struct NamedCircuit {
+    std::string name;  // as the designer's sheet calls it ("Ladder 1", "0° network")
+    circuit::FilterCircuit circuit;
+};
+
+struct DesignedFilter {
+    DesignerKind designer = DesignerKind::LcFilter;
+    FilterShape shape = FilterShape::Lowpass;
+    std::string title;  // what the designer's sheet says it is, for the window's caption
+    std::vector<NamedCircuit> circuits;
+    double cutoff_hz = 0;     // the edge (lowpass, highpass), the centre (bandpass, splitter)
+    double bandwidth_hz = 0;  // bandpass only
+    double ripple_db = 0;     // the passband ripple the design promises; 0 where it has none
+};
+
+class FilterHandover {
+  public:
+    virtual void show_filter(const DesignedFilter& design) = 0;
+
+  protected:
+    ~FilterHandover() = default;
+};
+
+}  // namespace morvanex::filterresponse
