@@ -3,7 +3,10 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= 2
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Optimised, without debugging information: it doubled the time of a fresh `make run` (the
+# sanitizer build keeps it, for its reports). CMAKE_FLAGS=-DCMAKE_BUILD_TYPE=RelWithDebInfo
+# brings it back.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 # Warnings stop the build only when asked (continuous integration passes WERROR=ON): a newer
 # compiler's new warning must not keep a user from building.
 WERROR ?= OFF

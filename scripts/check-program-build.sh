@@ -14,3 +14,27 @@ for module in "${modules[@]}"; do
 done
 MORVANEX_EXIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=xcb timeout 60 xvfb-run -a "$build/src/morvanex"
 echo "check-program-build: the program and its modules (${modules[*]}) are built and it starts"
+
+# A scenario that opens the AF PSN response window's plots, with nothing but the scenario
+# driver built beside the program: the plot module it loads is the one the program's build
+# made (the driver's build must not have to make it), and the loader really opens it.
+declare -A before
+for module in "${modules[@]}"; do before[$module]=$(stat -c %Y.%s "$build/lib/morvanex/$module"); done
+cmake --build "$build" --target morvanex-drive -j"${JOBS:-2}" >/dev/null
+for module in "${modules[@]}"; do
+  if [[ "$(stat -c %Y.%s "$build/lib/morvanex/$module")" != "${before[$module]}" ]]; then
+    echo "check-program-build: building the scenario driver had to rebuild $module" >&2
+    exit 1
+  fi
+done
+opened=$(mktemp)
+trap 'rm -f "$opened"' EXIT
+LD_DEBUG=files LD_DEBUG_OUTPUT="$opened" QT_QPA_PLATFORM=offscreen timeout 120 \
+  "$build/tools/drive/morvanex-drive" tests/scenarios/response_open.scn
+if ! grep -qs "file=.*/lib/morvanex/morvanex-plot.so" "$opened".*; then
+  echo "check-program-build: the response window's plots did not load morvanex-plot.so" >&2
+  rm -f "$opened".*
+  exit 1
+fi
+rm -f "$opened".*
+echo "check-program-build: the response window's plots open from the program's own plot module"

@@ -28,7 +28,7 @@ if [[ -z "${MEASURE_STARTUP_ON_XVFB:-}" ]]; then
     for tool in xvfb-run /usr/bin/time; do
         command -v "$tool" >/dev/null || { echo "measure-startup: $tool is missing" >&2; exit 1; }
     done
-    [[ -f "$build/CMakeCache.txt" ]] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    [[ -f "$build/CMakeCache.txt" ]] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
     cmake --build "$build" -j2 --target morvanex morvanex-bare-window
     MEASURE_STARTUP_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
         "$0" "$@"

@@ -2,18 +2,20 @@
 
 #include <string>
 
+#include "common/circuit/units.h"
+
 namespace morvanex::activefilter {
 
 namespace {
 
 using circuit::Capacitor;
 using circuit::FilterCircuit;
+using circuit::kFaradsPerNf;
 using circuit::kGround;
+using circuit::kOhmsPerKohm;
 using circuit::Node;
 using circuit::Resistor;
 
-constexpr double kOhmsPerKohm = 1e3;
-constexpr double kFaradsPerNf = 1e-9;
 // The gain network's resistor to ground, printed "10K"; the design's stage gain
 // 1 + R_f / 10 is taken with it.
 constexpr double kGainGroundKohm = 10;

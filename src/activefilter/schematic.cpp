@@ -146,7 +146,7 @@ const char* parentheses(int order) {
     }
 }
 
-void print_at(Sheet& sheet, Point at, const std::string& text) {
+void print_schematic_at(Sheet& sheet, Point at, const std::string& text) {
     sheet.print_at(at.x, at.y, text);
 }
 
@@ -239,30 +239,30 @@ void print_values(Sheet& sheet, const FilterDesign& d) {
     for (int k = 0; k < d.stage_count; ++k) {
         const StageDesign& s = d.stages[k];
         const ValuePlaces& at = places[d.order - kMinOrder][k];
-        print_at(sheet, at.series, s.series.text);
+        print_schematic_at(sheet, at.series, s.series.text);
         if (!s.first_order) {
-            print_at(sheet, at.series2, s.series.text);
-            print_at(sheet, at.feedback, s.feedback.text);
+            print_schematic_at(sheet, at.series2, s.series.text);
+            print_schematic_at(sheet, at.feedback, s.feedback.text);
         }
-        print_at(sheet, at.to_ground, s.to_ground.text);
+        print_schematic_at(sheet, at.to_ground, s.to_ground.text);
         if (d.type == DesignType::LowpassGain && !s.first_order) {
             const GainPlaces& gain = kGainValues[d.order - kMinOrder][k];
-            print_at(sheet, gain.r_g, s.r_g_text);
-            print_at(sheet, gain.r_f, s.r_f.text);
+            print_schematic_at(sheet, gain.r_g, s.r_g_text);
+            print_schematic_at(sheet, gain.r_f, s.r_f.text);
         }
     }
 }
 
 void print_closing(Sheet& sheet, const FilterDesign& d) {
     const ClosingPlaces& at = closing_places(d);
-    print_at(sheet, at.method, d.method_text);
-    print_at(sheet, at.cutoff_label, "Cutoff Freq=");
-    print_at(sheet, at.cutoff, d.cutoff.text);
+    print_schematic_at(sheet, at.method, d.method_text);
+    print_schematic_at(sheet, at.cutoff_label, "Cutoff Freq=");
+    print_schematic_at(sheet, at.cutoff, d.cutoff.text);
     if (d.type != DesignType::LowpassGain) return;
-    print_at(sheet, at.amplitude_label, "Amplitude=");
-    print_at(sheet, at.amplitude, d.gain_total.text);
-    print_at(sheet, at.parentheses, parentheses(d.order));
-    print_at(sheet, at.amplitude_db, d.gain_db.text);
+    print_schematic_at(sheet, at.amplitude_label, "Amplitude=");
+    print_schematic_at(sheet, at.amplitude, d.gain_total.text);
+    print_schematic_at(sheet, at.parentheses, parentheses(d.order));
+    print_schematic_at(sheet, at.amplitude_db, d.gain_db.text);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ bool designable_order(double v) {
     return v >= kMinOrder && v <= kMaxOrder;
 }
 
-bool in_range(Box box, double v) {
+bool box_in_range(Box box, double v) {
     return box == Box::PoleCount ? designable_order(v) : positive_up_to_limit(v);
 }
 
@@ -75,7 +75,7 @@ const char* default_text(Box box) {
 EntryCheck check_entry(Box box, std::string_view text) {
     if (text.empty()) return EntryCheck::Empty;
     const auto v = parse_number(text);
-    if (!v || !in_range(box, *v)) return EntryCheck::OutOfRange;
+    if (!v || !box_in_range(box, *v)) return EntryCheck::OutOfRange;
     return EntryCheck::Accepted;
 }
 

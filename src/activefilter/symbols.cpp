@@ -7,14 +7,14 @@ namespace morvanex::activefilter {
 
 namespace {
 
-struct Point {
+struct PathPoint {
     double x, y;
 };
 
 // A chain of lines through the points.
-void path(Sheet& sheet, std::initializer_list<Point> points) {
-    const Point* previous = nullptr;
-    for (const Point& p : points) {
+void path(Sheet& sheet, std::initializer_list<PathPoint> points) {
+    const PathPoint* previous = nullptr;
+    for (const PathPoint& p : points) {
         if (previous) sheet.line(previous->x, previous->y, p.x, p.y);
         previous = &p;
     }

@@ -2,12 +2,22 @@
 // number, text to number, and the two numeric helpers every formula uses.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace morvanex {
+
+// Significant digits of every number written into a CSV file: full double precision is
+// noise to a spreadsheet, ten digits are more than any part or measurement holds.
+inline constexpr int kCsvDigits = 10;
+
+// A value a part or a frequency can have: above zero and finite (not NaN, not infinite).
+inline bool positive_finite(double v) {
+    return v > 0 && std::isfinite(v);
+}
 
 // The program's value of pi. It is deliberately not full precision: every printed figure
 // of the tools was computed with this value.

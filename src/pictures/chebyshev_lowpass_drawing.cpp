@@ -20,7 +20,6 @@ using namespace morvanex::drawing;
 
 namespace {
 
-constexpr double kLabelPoints = 8;
 constexpr Rgb kGridColour{192, 192, 192};
 constexpr Rgb kCurveColour{0, 0, 192};
 constexpr Rgb kCutoffColour{192, 0, 0};
@@ -48,7 +47,7 @@ const activefilter::FilterDesign& example_design() {
     return design;
 }
 
-double frequency_x(double f_hz) {
+double lowpass_frequency_x(double f_hz) {
     return kLeft + (kRight - kLeft) * std::log10(f_hz / kLowestHz) / kDecades;
 }
 
@@ -60,7 +59,7 @@ void grid(Sheet& sheet) {
     sheet.set_fore_color(kGridColour);
     for (int decade = 0; decade < kDecades; ++decade) {
         for (int m = 2; m <= 9; ++m) {
-            const double x = frequency_x(kLowestHz * std::pow(10, decade) * m);
+            const double x = lowpass_frequency_x(kLowestHz * std::pow(10, decade) * m);
             sheet.line(x, kTop, x, kBottom);
         }
     }
@@ -70,7 +69,7 @@ void grid(Sheet& sheet) {
     // Decades and the frame in black.
     sheet.set_fore_color(colours::black);
     for (int decade = 1; decade < kDecades; ++decade) {
-        const double x = frequency_x(kLowestHz * std::pow(10, decade));
+        const double x = lowpass_frequency_x(kLowestHz * std::pow(10, decade));
         sheet.line(x, kTop, x, kBottom);
     }
     rectangle(sheet, kLeft, kTop, kRight - kLeft, kBottom - kTop);
@@ -87,7 +86,7 @@ void axis_labels(Sheet& sheet) {
     }
     const char* decades[] = {"10", "100", "1k", "10k"};
     for (int decade = 0; decade <= kDecades; ++decade) {
-        centred_text(sheet, frequency_x(kLowestHz * std::pow(10, decade)), kBottom + 4,
+        centred_text(sheet, lowpass_frequency_x(kLowestHz * std::pow(10, decade)), kBottom + 4,
                      decades[decade], kLabelPoints);
     }
     text(sheet, 8, 10, "GAIN  (dB)", kLabelPoints, true);
@@ -96,7 +95,7 @@ void axis_labels(Sheet& sheet) {
 
 // The cutoff, where a Chebyshev lowpass leaves its ripple band.
 void cutoff_marker(Sheet& sheet) {
-    const double x = frequency_x(kCutoffHz);
+    const double x = lowpass_frequency_x(kCutoffHz);
     sheet.set_fore_color(kCutoffColour);
     sheet.line(x, kTop, x, kBottom);
     sheet.set_fore_color(colours::black);
@@ -105,7 +104,7 @@ void cutoff_marker(Sheet& sheet) {
 }
 
 // One point a pixel across the plot, held inside the frame.
-void curve(Sheet& sheet) {
+void lowpass_curve(Sheet& sheet) {
     sheet.set_fore_color(kCurveColour);
     const auto y_at = [](double x) {
         const double f = kLowestHz * std::pow(10, kDecades * (x - kLeft) / (kRight - kLeft));
@@ -128,7 +127,7 @@ void draw_chebyshev_lowpass_response(Sheet& sheet) {
     start_drawing(sheet);
     grid(sheet);
     cutoff_marker(sheet);
-    curve(sheet);
+    lowpass_curve(sheet);
     axis_labels(sheet);
 }
 

@@ -13,6 +13,8 @@ struct Extent {
     double width;
     double height;
 };
+// The size of every label on the sample drawings.
+inline constexpr double kLabelPoints = 8;
 constexpr Extent kSsbGeneratorExtent{745, 638};
 constexpr Extent kQuadratureDividerExtent{340, 242};
 constexpr Extent kSsbDetectorExtent{753, 652};

@@ -1,9 +1,10 @@
 #include "pictures/phasing_blocks.h"
 
+#include "pictures/drawings.h"
+
 namespace morvanex::pictures {
 
 namespace {
-constexpr double kLabelPoints = 8;
 constexpr double kTitlePoints = 9;
 
 // A part's name beside a vertical part, level with the part's middle.

@@ -10,7 +10,6 @@ namespace morvanex::pictures {
 using namespace morvanex::drawing;
 
 namespace {
-constexpr double kLabelPoints = 8;
 
 void circuit(Sheet& sheet) {
     const FlipFlopPins first = d_flip_flop(sheet, 70, 44, "FF1");

@@ -41,28 +41,27 @@ constexpr double kPlotTop = 45;  // 0 dB
 constexpr double kPixelsPerDb = 3.5;
 constexpr double kLowestDb = -140;
 constexpr double kPlotBottom = kPlotTop - kLowestDb * kPixelsPerDb;
-const Rgb kGridColour{200, 200, 200};
+const Rgb kSampleGridColour{200, 200, 200};
 const Rgb kDecadeColour{140, 140, 140};
-constexpr double kLabelPoints = 8;
 
-double frequency_x(double hertz) {
+double sample_frequency_x(double hertz) {
     return kPlotLeft + kPixelsPerDecade * (std::log10(hertz) - 1);
 }
 double db_y(double db) {
     return kPlotTop - db * kPixelsPerDb;
 }
 
-void grid(Sheet& sheet) {
+void sample_grid(Sheet& sheet) {
     for (int decade = 1; decade <= 4; ++decade) {
         for (int k = 1; k <= 9; ++k) {
-            const double x = frequency_x(k * std::pow(10.0, decade));
-            sheet.line(x, kPlotTop, x, kPlotBottom, k == 1 ? kDecadeColour : kGridColour);
+            const double x = sample_frequency_x(k * std::pow(10.0, decade));
+            sheet.line(x, kPlotTop, x, kPlotBottom, k == 1 ? kDecadeColour : kSampleGridColour);
         }
     }
     sheet.line(kPlotRight, kPlotTop, kPlotRight, kPlotBottom, kDecadeColour);
     for (int db = 0; db >= kLowestDb; db -= 10) {
         const double y = db_y(db);
-        sheet.line(kPlotLeft, y, kPlotRight, y, db % 20 == 0 ? kDecadeColour : kGridColour);
+        sheet.line(kPlotLeft, y, kPlotRight, y, db % 20 == 0 ? kDecadeColour : kSampleGridColour);
         if (db % 20 == 0) {
             const std::string label = std::to_string(db);
             text(sheet, kPlotLeft - 5 - text_width(label, kLabelPoints),
@@ -154,7 +153,7 @@ void draw_rc_lowpass_response(Sheet& sheet) {
     start_drawing(sheet);
     const std::string title = "RC LOW-PASS FILTERS  1000 Hz / 100 nF";
     centred_text(sheet, kRcLowpassResponseExtent.width / 2, 6, title, 10, true);
-    grid(sheet);
+    sample_grid(sheet);
     const auto ladders = rcfilter::lowpass_ladders(sample_design());
     for (std::size_t i = 0; i < ladders.size(); ++i) {
         response_curve(sheet, ladders[i], kLadderColours[i]);

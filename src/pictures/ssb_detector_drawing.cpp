@@ -7,10 +7,9 @@
 namespace morvanex::pictures {
 
 namespace {
-constexpr double kUpperY = 100;   // product detector 1 and audio line A
-constexpr double kMiddleY = 280;  // BFO, RF PSN and the audio output
-constexpr double kLowerY = 460;   // product detector 2 and audio line B
-constexpr double kLabelPoints = 8;
+constexpr double kDetectorUpperY = 100;   // product detector 1 and audio line A
+constexpr double kDetectorMiddleY = 280;  // BFO, RF PSN and the audio output
+constexpr double kDetectorLowerY = 460;   // product detector 2 and audio line B
 
 // The audio power stage, joined to the detector's output by name.
 void speaker_amplifier(Sheet& sheet, double left, double top) {
@@ -39,20 +38,20 @@ void draw_ssb_detector(Sheet& sheet) {
     text(sheet, 16, 10, "PHASING SSB DETECTOR  455 kHz IF  (prototype)", 12, true);
 
     // The IF feeds both product detectors.
-    const Point if_in{16, kUpperY};
+    const Point if_in{16, kDetectorUpperY};
     terminal(sheet, if_in);
-    text(sheet, 8, kUpperY - 34, "IF IN", kLabelPoints, true);
-    text(sheet, 8, kUpperY - 20, "455 kHz", kLabelPoints);
+    text(sheet, 8, kDetectorUpperY - 34, "IF IN", kLabelPoints, true);
+    text(sheet, 8, kDetectorUpperY - 20, "455 kHz", kLabelPoints);
     const double split_x = 30;
     constexpr double kDetectorLeft = 295;
-    const MixerPorts upper = ring_mixer(sheet, kDetectorLeft, kUpperY, true, "PRODUCT DET 1");
-    const MixerPorts lower = ring_mixer(sheet, kDetectorLeft, kLowerY, false, "PRODUCT DET 2");
-    wire(sheet, {{if_in.x + 3, kUpperY}, upper.in});
-    wire(sheet, {{split_x, kUpperY}, {split_x, kLowerY}, lower.in});
-    junction(sheet, {split_x, kUpperY});
+    const MixerPorts upper = ring_mixer(sheet, kDetectorLeft, kDetectorUpperY, true, "PRODUCT DET 1");
+    const MixerPorts lower = ring_mixer(sheet, kDetectorLeft, kDetectorLowerY, false, "PRODUCT DET 2");
+    wire(sheet, {{if_in.x + 3, kDetectorUpperY}, upper.in});
+    wire(sheet, {{split_x, kDetectorUpperY}, {split_x, kDetectorLowerY}, lower.in});
+    junction(sheet, {split_x, kDetectorUpperY});
 
     // The BFO reaches the two detectors 90 degrees apart.
-    const RfPsnOutputs bfo = rf_psn(sheet, 45, kMiddleY, "BFO");
+    const RfPsnOutputs bfo = rf_psn(sheet, 45, kDetectorMiddleY, "BFO");
     wire(sheet, {bfo.zero, {upper.carrier.x, bfo.zero.y}, upper.carrier});
     wire(sheet, {bfo.ninety, {lower.carrier.x, bfo.ninety.y}, lower.carrier});
     text(sheet, upper.carrier.x + 6, 175, "BFO 0°", kLabelPoints);
@@ -60,19 +59,19 @@ void draw_ssb_detector(Sheet& sheet) {
 
     // The audio of each detector passes its all-pass line.
     constexpr double kLineLeft = 400;
-    const Point af_a = af_psn_line(sheet, {kLineLeft, kUpperY}, "fu", 28, 38);
-    const Point af_b = af_psn_line(sheet, {kLineLeft, kLowerY}, "fl", 28, 38);
-    wire(sheet, {upper.out, {kLineLeft, kUpperY}});
-    wire(sheet, {lower.out, {kLineLeft, kLowerY}});
-    text(sheet, kLineLeft, kUpperY - 38, "AF PSN (6 stages)  line A", 9, true, kTitleBlue);
-    text(sheet, kLineLeft, kLowerY + 24, "AF PSN (6 stages)  line B", 9, true, kTitleBlue);
+    const Point af_a = af_psn_line(sheet, {kLineLeft, kDetectorUpperY}, "fu", 28, 38);
+    const Point af_b = af_psn_line(sheet, {kLineLeft, kDetectorLowerY}, "fl", 28, 38);
+    wire(sheet, {upper.out, {kLineLeft, kDetectorUpperY}});
+    wire(sheet, {lower.out, {kLineLeft, kDetectorLowerY}});
+    text(sheet, kLineLeft, kDetectorUpperY - 38, "AF PSN (6 stages)  line A", 9, true, kTitleBlue);
+    text(sheet, kLineLeft, kDetectorLowerY + 24, "AF PSN (6 stages)  line B", 9, true, kTitleBlue);
 
     // The sum keeps the wanted sideband.
-    const Point out = summing_amplifier(sheet, af_a, af_b, 630, kMiddleY);
-    const Point af_out{738, kMiddleY};
+    const Point out = summing_amplifier(sheet, af_a, af_b, 630, kDetectorMiddleY);
+    const Point af_out{738, kDetectorMiddleY};
     wire(sheet, {out, {af_out.x - 3, af_out.y}});
     terminal(sheet, af_out);
-    text(sheet, 746 - text_width("AF OUT", kLabelPoints), kMiddleY + 10, "AF OUT", kLabelPoints,
+    text(sheet, 746 - text_width("AF OUT", kLabelPoints), kDetectorMiddleY + 10, "AF OUT", kLabelPoints,
          true);
 
     constexpr double kNotesX = 420;

@@ -10,7 +10,6 @@ namespace {
 constexpr double kUpperY = 100;   // the 0 degree audio line and its modulator
 constexpr double kMiddleY = 280;  // audio input, carrier and output
 constexpr double kLowerY = 460;   // the 90 degree line
-constexpr double kLabelPoints = 8;
 }  // namespace
 
 void draw_ssb_generator(Sheet& sheet) {

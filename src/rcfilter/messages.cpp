@@ -3,7 +3,7 @@
 namespace morvanex::rcfilter {
 
 namespace {
-const char* const kGiveMeABreak = " Give me a break !";
+const char* const kRcGiveMeABreak = " Give me a break !";
 }  // namespace
 
 Message cutoff_entry_message(Settings::EntryRefusal) {
@@ -13,7 +13,7 @@ Message cutoff_entry_message(Settings::EntryRefusal) {
 
 Message key_capacitor_entry_message(Settings::EntryRefusal refusal) {
     if (refusal == Settings::EntryRefusal::Zero) {
-        return {" ０ではけいさんできまへん！", kGiveMeABreak};
+        return {" ０ではけいさんできまへん！", kRcGiveMeABreak};
     }
     return {" C の値を入れてください。", " Input the C."};
 }
@@ -22,7 +22,7 @@ Message redraw_refusal_message(Settings::Refusal refusal) {
     if (refusal == Settings::Refusal::OutOfRange) {
         // Our own: a product of frequency and capacitance this close to zero would make the
         // resistors infinite.
-        return {"抵抗値が大きくなりすぎて計算できまへん！", kGiveMeABreak};
+        return {"抵抗値が大きくなりすぎて計算できまへん！", kRcGiveMeABreak};
     }
     return {"０を計算させようといいまんのか？", " Zero can not be calculated."};
 }

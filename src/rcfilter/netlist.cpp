@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "common/circuit/units.h"
+
 namespace morvanex::rcfilter {
 
-namespace {
-
-constexpr double kFaradsPerNf = 1e-9;
-
-}  // namespace
+using circuit::kFaradsPerNf;
 
 std::array<RcLadder, 3> lowpass_ladders(const Design& design) {
     const double r = design.R_base;

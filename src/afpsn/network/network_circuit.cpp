@@ -2,13 +2,11 @@
 
 #include <vector>
 
+#include "common/circuit/units.h"
+
 namespace morvanex::afpsn {
-namespace {
-
-constexpr double kOhmsPerKohm = 1e3;
-constexpr double kFaradsPerNf = 1e-9;
-
-}  // namespace
+using circuit::kFaradsPerNf;
+using circuit::kOhmsPerKohm;
 
 SectionParts append_section(circuit::Netlist& n, circuit::Node from, const Section& section,
                             const std::string& name) {

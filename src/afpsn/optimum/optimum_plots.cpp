@@ -11,9 +11,6 @@ namespace morvanex::afpsn {
 
 namespace {
 
-// Significant digits of the CSV's figures.
-constexpr int kCsvDigits = 10;
-
 void append_sections(std::string& csv, const char* line,
                      const std::vector<OptimumSection>& sections) {
     for (std::size_t i = 0; i < sections.size(); ++i) {

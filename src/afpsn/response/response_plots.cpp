@@ -9,8 +9,6 @@ namespace morvanex::afpsn {
 
 namespace {
 
-// Significant digits of the CSV's figures.
-constexpr int kCsvDigits = 10;
 constexpr int kShownPoints = 400;
 constexpr double kShownWidening = 3;
 constexpr double kLowestShown = 1;

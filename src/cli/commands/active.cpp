@@ -16,7 +16,7 @@ using activefilter::Box;
 using activefilter::DesignType;
 
 // "Chebyshev 0.25dB" -> "chebyshev0.25", "Butter Worth" -> "butterworth".
-std::string method_option(activefilter::Method method) {
+std::string active_method_option(activefilter::Method method) {
     std::string out;
     for (const char* c = activefilter::method_caption(method); *c; ++c) {
         if (*c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
@@ -25,9 +25,9 @@ std::string method_option(activefilter::Method method) {
     return out;
 }
 
-std::vector<std::string> method_options() {
+std::vector<std::string> active_method_options() {
     std::vector<std::string> out;
-    for (const activefilter::Method m : activefilter::kMethods) out.push_back(method_option(m));
+    for (const activefilter::Method m : activefilter::kMethods) out.push_back(active_method_option(m));
     return out;
 }
 
@@ -48,9 +48,9 @@ Outcome run_active(const Arguments& arguments) {
     const DesignType design_type = type == "lowpass-gain" ? DesignType::LowpassGain
                                    : type == "highpass"   ? DesignType::HighpassUnity
                                                           : DesignType::LowpassUnity;
-    const std::string method = arguments.choice("method", method_options(), "butterworth");
+    const std::string method = arguments.choice("method", active_method_options(), "butterworth");
     for (const activefilter::Method m : activefilter::kMethods) {
-        if (method_option(m) == method) settings.select_method(m);
+        if (active_method_option(m) == method) settings.select_method(m);
     }
     report.inputs.push_back({"type", type});
     report.inputs.push_back({"method", method});
@@ -117,7 +117,7 @@ Outcome run_active(const Arguments& arguments) {
 
 Command active_command() {
     std::string methods;
-    for (const std::string& m : method_options()) methods += (methods.empty() ? "" : ", ") + m;
+    for (const std::string& m : active_method_options()) methods += (methods.empty() ? "" : ", ") + m;
     return {
         "active",
         "active Sallen-Key filters, orders 2 to 8",

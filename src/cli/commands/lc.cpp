@@ -18,7 +18,7 @@ using lcfilter::Entry;
 using lcfilter::FilterType;
 
 // "Cheby 0.10dB" -> "cheby0.10", "Constant K" -> "constantk".
-std::string method_option(lcfilter::Method method) {
+std::string lc_method_option(lcfilter::Method method) {
     std::string out;
     for (const char c : lcfilter::button_caption(method)) {
         if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -27,9 +27,9 @@ std::string method_option(lcfilter::Method method) {
     return out;
 }
 
-std::vector<std::string> method_options() {
+std::vector<std::string> lc_method_options() {
     std::vector<std::string> out;
-    for (const lcfilter::Method m : lcfilter::kMethods) out.push_back(method_option(m));
+    for (const lcfilter::Method m : lcfilter::kMethods) out.push_back(lc_method_option(m));
     return out;
 }
 
@@ -41,9 +41,9 @@ lcfilter::Settings settings_from(const Arguments& arguments, Report& report) {
                                     : type == "highpass" ? FilterType::Highpass
                                                          : FilterType::Bandpass);
     const std::string method =
-        arguments.choice("method", method_options(), method_option(s.method));
+        arguments.choice("method", lc_method_options(), lc_method_option(s.method));
     for (const lcfilter::Method m : lcfilter::kMethods) {
-        if (method_option(m) == method) s.method = m;
+        if (lc_method_option(m) == method) s.method = m;
     }
     s.poles = std::stoi(arguments.choice("poles", {"3", "5", "7", "9"}, "5"));
     report.inputs.push_back({"type", type});
@@ -177,7 +177,7 @@ Outcome run_lc(const Arguments& arguments) {
 
 Command lc_command() {
     std::string methods;
-    for (const std::string& m : method_options()) methods += (methods.empty() ? "" : ", ") + m;
+    for (const std::string& m : lc_method_options()) methods += (methods.empty() ? "" : ", ") + m;
     return {
         "lc",
         "LC ladder filters: lowpass, highpass, bandpass (the LC window's tables)",

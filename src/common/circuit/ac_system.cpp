@@ -4,16 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "common/circuit/plain_complex.h"
 #include "common/numbers.h"
 
 namespace morvanex::circuit {
 namespace {
 
 using Complex = std::complex<double>;
-
-bool finite(Complex v) {
-    return std::isfinite(v.real()) && std::isfinite(v.imag());
-}
 
 // Partial pivoting is cheaper than full pivoting but does not find the rank. A pivot that
 // vanishes against its equation's size (the rows are scaled to a largest entry near 1) tells

@@ -3,16 +3,11 @@
 #include <cmath>
 #include <type_traits>
 
+#include "common/circuit/plain_complex.h"
+#include "common/numbers.h"
+
 namespace morvanex::circuit {
 namespace {
-
-bool positive_finite(double v) {
-    return v > 0 && std::isfinite(v);
-}
-
-bool finite(std::complex<double> v) {
-    return std::isfinite(v.real()) && std::isfinite(v.imag());
-}
 
 // Adds y between the rows and columns of p and q (ground has none).
 void stamp_admittance(Eigen::MatrixXd& m, Node p, Node q, double y) {

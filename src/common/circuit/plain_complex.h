@@ -4,9 +4,14 @@
 // The values here are finite and far from overflow, so the textbook formulas do.
 #pragma once
 
+#include <cmath>
 #include <complex>
 
 namespace morvanex::circuit {
+
+inline bool finite(std::complex<double> v) {
+    return std::isfinite(v.real()) && std::isfinite(v.imag());
+}
 
 inline std::complex<double> times(std::complex<double> a, std::complex<double> b) {
     return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};

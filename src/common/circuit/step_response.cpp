@@ -3,7 +3,9 @@
 #include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
+#include <vector>
 
 #include "common/circuit/nodal_matrices.h"
 
@@ -24,19 +26,46 @@ struct Poles {
     double slowest = 0;  // the smallest decay rate: |Re s|, or |s| for a pole on the axis
 };
 
+// The eigenvalues of the pencil (A, B) from its real QZ form S = Q A Z, T = Q B Z: a 1x1 block
+// gives s = S(i,i) / T(i,i); a 2x2 block (a complex pair) gives the roots of its own
+// det(S - s T) = 0, a quadratic since T is upper triangular. A T(i,i) at rounding level is an
+// algebraic unknown's infinite eigenvalue and is left out. (Eigen's GeneralizedEigenSolver
+// does the same after the same RealQZ, but costs the build twice the compile time.)
+std::vector<std::complex<double>> finite_eigenvalues(const Eigen::RealQZ<Eigen::MatrixXd>& qz) {
+    const Eigen::MatrixXd& S = qz.matrixS();
+    const Eigen::MatrixXd& T = qz.matrixT();
+    const auto infinite = [](double t, double size) { return !(std::abs(t) > 1e-12 * size); };
+    std::vector<std::complex<double>> s;
+    for (Eigen::Index i = 0; i < S.rows();) {
+        const bool pair = i + 1 < S.rows() && S(i + 1, i) != 0;
+        if (!pair) {
+            if (!infinite(T(i, i), std::abs(S(i, i)))) s.emplace_back(S(i, i) / T(i, i));
+            i += 1;
+            continue;
+        }
+        // t11 t22 s^2 - (s11 t22 + s22 t11 - s21 t12) s + (s11 s22 - s21 s12) = 0
+        const double a = T(i, i) * T(i + 1, i + 1);
+        const double b =
+            -(S(i, i) * T(i + 1, i + 1) + S(i + 1, i + 1) * T(i, i) - S(i + 1, i) * T(i, i + 1));
+        const double c = S(i, i) * S(i + 1, i + 1) - S(i + 1, i) * S(i, i + 1);
+        const double block = std::abs(S(i, i)) + std::abs(S(i + 1, i)) + std::abs(S(i, i + 1)) +
+                             std::abs(S(i + 1, i + 1));
+        if (!infinite(T(i, i), block) && !infinite(T(i + 1, i + 1), block)) {
+            const std::complex<double> root = std::sqrt(std::complex<double>(b * b - 4 * a * c));
+            s.push_back((-b + root) / (2 * a));
+            s.push_back((-b - root) / (2 * a));
+        }
+        i += 2;
+    }
+    return s;
+}
+
 // Finite, non-zero eigenvalues s of det(G + s C) = 0.
 Poles poles_of(const Eigen::MatrixXd& g, const Eigen::MatrixXd& c) {
-    Eigen::GeneralizedEigenSolver<Eigen::MatrixXd> solver(-g, c, false);
+    const Eigen::RealQZ<Eigen::MatrixXd> qz(-g, c, false);
     Poles p;
-    if (solver.info() != Eigen::Success) return p;
-    const auto alphas = solver.alphas();
-    const auto betas = solver.betas();
-    std::vector<std::complex<double>> s;
-    for (Eigen::Index i = 0; i < alphas.size(); ++i) {
-        // beta at rounding level: an algebraic unknown's infinite eigenvalue.
-        if (!(std::abs(betas(i)) > 1e-12 * std::abs(alphas(i)))) continue;
-        s.push_back(alphas(i) / betas(i));
-    }
+    if (qz.info() != Eigen::Success) return p;
+    const std::vector<std::complex<double>> s = finite_eigenvalues(qz);
     for (const auto& v : s) p.fastest = std::max(p.fastest, std::abs(v));
     p.slowest = INFINITY;
     for (const auto& v : s) {

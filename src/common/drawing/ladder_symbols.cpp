@@ -6,20 +6,20 @@ namespace morvanex::drawing {
 
 namespace {
 
-void segment(Sheet& sheet, double x1, double y1, double x2, double y2) {
+void ladder_segment(Sheet& sheet, double x1, double y1, double x2, double y2) {
     sheet.line(x1, y1, x2, y2);
 }
 
 // Two plates across a vertical wire at `y` and `y + 100`.
 void flat_plates(Sheet& sheet, double x, double y) {
-    segment(sheet, x - 150, y, x + 150, y);
-    segment(sheet, x - 150, y + 100, x + 150, y + 100);
+    ladder_segment(sheet, x - 150, y, x + 150, y);
+    ladder_segment(sheet, x - 150, y + 100, x + 150, y + 100);
 }
 
 // Two upright plates at `x` and `x + 100`, reaching `half_height` above and below `y`.
 void upright_plates(Sheet& sheet, double x, double y, double half_height) {
-    segment(sheet, x, y - half_height, x, y + half_height);
-    segment(sheet, x + 100, y - half_height, x + 100, y + half_height);
+    ladder_segment(sheet, x, y - half_height, x, y + half_height);
+    ladder_segment(sheet, x + 100, y - half_height, x + 100, y + half_height);
 }
 
 // The arcs of one loop, counter-clockwise from start to end; the first and last loops leave
@@ -56,36 +56,36 @@ void ladder_terminal(Sheet& sheet, Point centre) {
 void ladder_ground(Sheet& sheet, Point top) {
     const double x = top.x;
     const double y = top.y;
-    segment(sheet, x - 150, y, x + 150, y);
-    segment(sheet, x - 100, y + 50, x + 100, y + 50);
-    segment(sheet, x - 50, y + 100, x + 50, y + 100);
+    ladder_segment(sheet, x - 150, y, x + 150, y);
+    ladder_segment(sheet, x - 100, y + 50, x + 100, y + 50);
+    ladder_segment(sheet, x - 50, y + 100, x + 50, y + 100);
 }
 
 void shunt_capacitor(Sheet& sheet, Point node) {
     const double x = node.x;
     const double y = node.y;
-    segment(sheet, x, y, x, y + 600);
+    ladder_segment(sheet, x, y, x, y + 600);
     flat_plates(sheet, x, y + 600);
-    segment(sheet, x, y + 700, x, y + 1400);
+    ladder_segment(sheet, x, y + 700, x, y + 1400);
     ladder_ground(sheet, {x, y + 1400});
 }
 
 void series_capacitor(Sheet& sheet, Point right_end) {
     const double x = right_end.x;
     const double y = right_end.y;
-    segment(sheet, x - 1200, y, x - 650, y);
+    ladder_segment(sheet, x - 1200, y, x - 650, y);
     upright_plates(sheet, x - 650, y, 200);
-    segment(sheet, x - 550, y, x, y);
+    ladder_segment(sheet, x - 550, y, x, y);
 }
 
 Point split_shunt_capacitor(Sheet& sheet, Point node) {
     const double x = node.x;
     const double y = node.y;
-    segment(sheet, x, y, x, y + 300);
+    ladder_segment(sheet, x, y, x, y + 300);
     flat_plates(sheet, x, y + 300);
-    segment(sheet, x, y + 400, x, y + 1000);
+    ladder_segment(sheet, x, y + 400, x, y + 1000);
     flat_plates(sheet, x, y + 1000);
-    segment(sheet, x, y + 1100, x, y + 1400);
+    ladder_segment(sheet, x, y + 1100, x, y + 1400);
     ladder_ground(sheet, {x, y + 1400});
     return {x, y + 700};
 }
@@ -93,17 +93,17 @@ Point split_shunt_capacitor(Sheet& sheet, Point node) {
 void horizontal_coil(Sheet& sheet, Point left_end, double r) {
     const double x = left_end.x;
     const double y = left_end.y;
-    segment(sheet, x, y, x + 2 * r, y);
+    ladder_segment(sheet, x, y, x + 2 * r, y);
     for (int k = 3; k <= 7; ++k) loop(sheet, x + k * r, y, r, horizontal_loop(k));
-    segment(sheet, x + 8 * r, y, x + 10 * r, y);
+    ladder_segment(sheet, x + 8 * r, y, x + 10 * r, y);
 }
 
 void vertical_coil(Sheet& sheet, Point top_end, double r) {
     const double x = top_end.x;
     const double y = top_end.y;
-    segment(sheet, x, y, x, y + 2 * r);
+    ladder_segment(sheet, x, y, x, y + 2 * r);
     for (int k = 3; k <= 7; ++k) loop(sheet, x, y + k * r, r, vertical_loop(k));
-    segment(sheet, x, y + 8 * r, x, y + 10 * r);
+    ladder_segment(sheet, x, y + 8 * r, x, y + 10 * r);
     ladder_ground(sheet, {x, y + 10 * r});
 }
 

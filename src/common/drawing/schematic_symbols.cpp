@@ -8,7 +8,7 @@ namespace morvanex::drawing {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kDrawingPi = std::numbers::pi;
 constexpr double kUnitsPerPoint = 96.0 / 72.0;
 
 Point operator+(Point a, Point b) {
@@ -114,7 +114,7 @@ void wire_hopping(Sheet& sheet, double x, double y1, double y2, double crossing_
     const double top = std::min(y1, y2);
     const double bottom = std::max(y1, y2);
     sheet.line(x, top, x, crossing_y - kHop);
-    sheet.arc(x, crossing_y, kHop, 3 * kPi / 2, kPi / 2);  // bulges to the right
+    sheet.arc(x, crossing_y, kHop, 3 * kDrawingPi / 2, kDrawingPi / 2);  // bulges to the right
     sheet.line(x, crossing_y + kHop, x, bottom);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 namespace mp = boost::multiprecision;
 
-const Real kPi = boost::math::constants::pi<Real>();
+const Real kPiReal = boost::math::constants::pi<Real>();
 
 Real ripple_epsilon_squared(double ripple_db) {
     return mp::pow(Real(10), Real(ripple_db) / 10) - 1;
@@ -49,7 +49,7 @@ Characteristic chebyshev(int n, double ripple_db, EvenOrderForm form) {
     // The zeros of T_n: cos((2i - 1) pi / 2n); for an odd order one of them is 0.
     std::vector<Real> zeros;
     for (int i = 1; i <= n / 2; ++i) {
-        const Real w = mp::cos((2 * i - 1) * kPi / (2 * n));
+        const Real w = mp::cos((2 * i - 1) * kPiReal / (2 * n));
         zeros.push_back(w * w);
     }
     int at_origin = n % 2;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/numbers.h"
 #include "lcfilter/synthesis/bracketed_root.h"
 #include "lcfilter/synthesis/ladder_loss.h"
 #include "lcfilter/synthesis/real_ladder.h"
@@ -14,10 +15,6 @@ namespace {
 
 // The monotonic families reach a ripple of 0.001 dB within this many octaves below 3 dB.
 constexpr int kOctaves = 60;
-
-bool positive_finite(double v) {
-    return v > 0 && std::isfinite(v);
-}
 
 Settings lowpass_for(const Mask& m, Family family, int order) {
     Settings s;

@@ -4,16 +4,13 @@
 #include <cmath>
 #include <optional>
 
+#include "common/numbers.h"
 #include "lcfilter/synthesis/characteristic.h"
 #include "lcfilter/synthesis/synthesis.h"
 
 namespace morvanex::lcfilter::synthesis {
 
 namespace {
-
-bool positive_finite(double v) {
-    return v > 0 && std::isfinite(v);
-}
 
 bool ripple_in_range(double db) {
     return db >= kMinRippleDb && db <= kMaxRippleDb;
