@@ -10,6 +10,7 @@
 
 #include "afpsn/network/band.h"
 #include "afpsn/network/response.h"
+#include "common/thread_starter.h"
 
 namespace morvanex::afpsn {
 
@@ -62,16 +63,20 @@ struct ToleranceResult {
     std::vector<double> percentile5_db;  // per frequency: 5 % of the trials are worse (higher)
 };
 
-// Progress is reported from the calling thread as (trials done, trials in all).
+// Progress is reported from the calling thread as (trials done, trials in all), at most every
+// 50 ms and once at the end.
 using ToleranceProgress = std::function<void(int, int)>;
 
 // Runs settings.trials trials of `nominal`; settings that fail check() give an empty result. Trial
 // i draws its parts from a generator seeded from the seed and i alone, so the result is the same
-// for any `threads` (0: as many as the machine has cores).
+// for any `threads` (0: as many as the machine has cores). The calling thread is one of them;
+// the others are started by `starter` (the system's when empty), and those it refuses are
+// done without: the run finishes with the threads it has.
 ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& settings,
                               const std::vector<double>& frequencies,
                               const ToleranceProgress& progress = {},
-                              const std::atomic<bool>* cancel = nullptr, int threads = 0);
+                              const std::atomic<bool>* cancel = nullptr, int threads = 0,
+                              const ThreadStarter& starter = {});
 
 // The trial's network (exposed for tests): every part scaled by its own random factor.
 Network trial_network(const Network& nominal, const ToleranceSettings& settings, int trial);

@@ -209,6 +209,10 @@ bool ResponseForm::is_working() const {
     return run_->running();
 }
 
+void ResponseForm::set_thread_starter(ThreadStarter starter) {
+    run_->set_thread_starter(std::move(starter));
+}
+
 void ResponseForm::accept_band(NumberBox* entered) {
     const afpsn::Band band{number_in(band_low_box_).value_or(NAN),
                            number_in(band_high_box_).value_or(NAN)};
@@ -315,10 +319,25 @@ void ResponseForm::start_tolerance() {
     progress_->setValue(0);
     show_usable_controls();
     show_status(QStringLiteral("Running the trials..."));
-    run_->start([result, nominal, frequencies, s](const std::atomic<bool>& cancel,
-                                                  const std::function<void(int, int)>& progress) {
-        *result = afpsn::run_tolerance(nominal, s, frequencies, progress, &cancel);
-    });
+    // The workers come from the same starter as the run's own thread; those the system
+    // refuses are done without.
+    const ThreadStarter starter = run_->thread_starter();
+    std::string why;
+    const bool started = run_->start(
+        [result, nominal, frequencies, s, starter](const std::atomic<bool>& cancel,
+                                                   const std::function<void(int, int)>& progress) {
+            *result = afpsn::run_tolerance(nominal, s, frequencies, progress, &cancel, 0, starter);
+        },
+        &why);
+    if (!started) {
+        // Nothing runs: the window stays as it was, ready for another try.
+        pending_.reset();
+        state_.run_ended(std::nullopt);
+        progress_->setValue(0);
+        show_usable_controls();
+        show_status({});
+        refuse(QStringLiteral("Could not start the run: %1.").arg(qtext(why)));
+    }
 }
 
 void ResponseForm::tolerance_finished(bool cancelled) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
+#include <thread>
 
 #include "afpsn/designed.h"
 #include "afpsn/network/standard_values.h"
@@ -106,6 +108,40 @@ TEST(AfpsnTolerance, SameSeedSameResultOnAnyNumberOfThreads) {
     }
     s.seed = 43;
     EXPECT_NE(run_tolerance(net, s, fs, {}, nullptr, 2).worst_db, one.worst_db);
+}
+
+// A system at its process limit refuses threads: a run finishes with the helpers it got, or
+// on the calling thread alone, with the same result.
+TEST(AfpsnTolerance, HelpersThatCannotStartAreDoneWithout) {
+    const Network net = network_from_design(designed(70, 7, 350));
+    ToleranceSettings s;
+    s.trials = 300;
+    const auto fs = log_frequencies(100, 10000, 30);
+    const ToleranceResult alone = run_tolerance(net, s, fs, {}, nullptr, 1);
+    for (const int allowed : {0, 1, 2}) {
+        SCOPED_TRACE(allowed);
+        int started = 0;
+        int asked = 0;
+        const ThreadStarter limited = [&](std::function<void()> work) {
+            ++asked;
+            if (started == allowed) {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            ++started;
+            return std::thread(std::move(work));
+        };
+        int last_done = 0;
+        const ToleranceResult r = run_tolerance(
+            net, s, fs, [&](int done, int) { last_done = done; }, nullptr, 4, limited);
+        EXPECT_FALSE(r.cancelled);
+        EXPECT_EQ(r.worst_db, alone.worst_db);
+        EXPECT_EQ(r.median_db, alone.median_db);
+        EXPECT_EQ(r.yield, alone.yield);
+        EXPECT_EQ(last_done, 300);
+        EXPECT_EQ(started, allowed);
+        EXPECT_EQ(asked, allowed + 1);  // no more asking once the system said no
+    }
 }
 
 TEST(AfpsnTolerance, PartsStayWithinTheirTolerance) {
