@@ -181,9 +181,10 @@ std::vector<RowPiece> ResponseForm::export_row() {
 }
 
 void ResponseForm::show_network(const afpsn::Network& network, const std::string& source) {
-    state_.show_network(network);
-    cancel_stale_run();
     source_->setText(QString::fromStdString(source));
+    // The network shown already: its result and a run going on stay.
+    if (!state_.show_network(network)) return;
+    cancel_stale_run();
     no_network_->hide();
     plots_->show();
     show_no_trials();
@@ -252,7 +253,7 @@ void ResponseForm::show_plots() {
     suppression_plot_->show_plot(afpsn::suppression_plot(view));
     if (state_.trials()) {
         histogram_plot_->show_plot(
-            afpsn::histogram_plot(*state_.trials(), state_.run_settings().target_db));
+            afpsn::histogram_plot(*state_.trials(), state_.trials_settings().target_db));
     } else {
         show_no_histogram();
     }
@@ -288,6 +289,11 @@ afpsn::ToleranceSettings ResponseForm::entered_tolerance() const {
 }
 
 void ResponseForm::start_tolerance() {
+    if (state_.running()) {
+        // Enter in a box during a run: said, not dropped.
+        show_status(QStringLiteral("A run is going on: wait for it, or press Cancel."));
+        return;
+    }
     if (!state_.run_allowed()) return;
     using Refusal = afpsn::ToleranceSettings::Refusal;
     const auto refused = [this](afpsn::ToleranceSettings::Refusal why, NumberBox* box) {
@@ -360,7 +366,7 @@ void ResponseForm::show_trials() {
     const afpsn::ToleranceResult& trials = *state_.trials();
     yield_->setText(qtext(afpsn::yield_text(trials.yield)));
     yield_detail_->setText(
-        qtext(afpsn::yield_detail_text(trials, state_.run_settings().target_db)));
+        qtext(afpsn::yield_detail_text(trials, state_.trials_settings().target_db)));
 }
 
 void ResponseForm::show_no_trials() {
