@@ -15,6 +15,12 @@ namespace {
 constexpr double kMaxTolerancePercent = 50;
 constexpr double kMaxTrials = 1000000;
 constexpr double kBinWidth = 0.5;
+// A target beyond what any network of parts reaches (and beyond which the histogram's range
+// would lose its meaning).
+constexpr double kMaxTargetDb = 300;
+// A Gaussian tolerance is three standard deviations, and no part is drawn beyond it: at the
+// largest tolerance, 50 %, a part stays above half its value instead of reaching zero.
+constexpr double kGaussianTruncation = 3;
 
 // A well-mixed 64-bit value from the seed and the trial number, so that neighbouring trials
 // get unrelated generators.
@@ -41,7 +47,10 @@ double normal(std::mt19937_64& g) {
 double factor(std::mt19937_64& g, double percent, Spread spread) {
     const double t = percent / 100;
     if (spread == Spread::Uniform) return 1 + t * (2 * unit(g) - 1);
-    return 1 + t / 3 * normal(g);
+    // Truncated by drawing again: one draw in 370 lies beyond three deviations.
+    double z = normal(g);
+    while (std::abs(z) > kGaussianTruncation) z = normal(g);
+    return 1 + t / kGaussianTruncation * z;
 }
 
 bool in_range(double v, double low, double high) {
@@ -77,6 +86,8 @@ int curve_bins() {
 
 int curve_bin(double db) {
     if (!(db > kCurveLowestDb)) return 0;  // minus infinity and NaN too
+    // Plus infinity (a trial far off its band) would not fit an int: the top bin.
+    if (!(db < kCurveHighestDb)) return curve_bins() - 1;
     return std::min(static_cast<int>((db - kCurveLowestDb) / kCurveBinDb), curve_bins() - 1);
 }
 
@@ -126,7 +137,7 @@ ToleranceSettings::Refusal ToleranceSettings::check() const {
     if (!in_range(capacitor_percent, 0, kMaxTolerancePercent)) return Refusal::CapacitorTolerance;
     if (!whole_in(trials, 1, kMaxTrials)) return Refusal::Trials;
     if (band.check() != Band::Refusal::None) return Refusal::Band;
-    if (!std::isfinite(target_db)) return Refusal::Target;
+    if (!in_range(target_db, 0, kMaxTargetDb)) return Refusal::Target;
     if (!seed) return Refusal::Seed;
     return Refusal::None;
 }

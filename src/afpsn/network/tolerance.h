@@ -16,7 +16,7 @@ namespace morvanex::afpsn {
 
 enum class Spread {
     Uniform,   // anywhere within +-tolerance, evenly
-    Gaussian,  // normal with the tolerance as three standard deviations
+    Gaussian,  // normal with the tolerance as three standard deviations, truncated there
 };
 
 struct ToleranceSettings {
@@ -27,7 +27,8 @@ struct ToleranceSettings {
     double trials = 10000;
     // None when what was entered is no whole number from 0 to 2^64 - 1.
     std::optional<std::uint64_t> seed = 1;
-    double target_db = 40;  // a trial passes when its worst in-band suppression <= -target
+    // A trial passes when its worst in-band suppression <= -target; check() wants 0 to 300 dB.
+    double target_db = 40;
     Band band;
 
     // Which check the settings fail, in this order.
