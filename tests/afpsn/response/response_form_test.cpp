@@ -194,9 +194,11 @@ class ResponseFormTest : public QObject {
         QVERIFY(form->is_working());
         wait_until_idle(form);
         QVERIFY(messages_->take().empty());
-        QCOMPARE(control<QLabel>(form, "YieldDetail")->text().right(22),
-                 QStringLiteral("of 300 trials reach 40 dB").right(22));
+        QVERIFY(control<QLabel>(form, "YieldDetail")
+                    ->text()
+                    .endsWith(QStringLiteral(" of 300 trials reach 40 dB")));
         QVERIFY(run->isEnabled());
+        form->set_thread_starter(system_threads());  // the stand-in refers to this frame
     }
 
     void a_plot_module_that_cannot_be_opened_is_named() {
