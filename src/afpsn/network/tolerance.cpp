@@ -17,7 +17,7 @@ constexpr double kMaxTrials = 1000000;
 constexpr double kBinWidth = 0.5;
 // A target beyond what any network of parts reaches (and beyond which the histogram's range
 // would lose its meaning).
-constexpr double kMaxTargetDb = 300;
+constexpr double kMaxToleranceTargetDb = 300;
 // A Gaussian tolerance is three standard deviations, and no part is drawn beyond it: at the
 // largest tolerance, 50 %, a part stays above half its value instead of reaching zero.
 constexpr double kGaussianTruncation = 3;
@@ -137,7 +137,7 @@ ToleranceSettings::Refusal ToleranceSettings::check() const {
     if (!in_range(capacitor_percent, 0, kMaxTolerancePercent)) return Refusal::CapacitorTolerance;
     if (!whole_in(trials, 1, kMaxTrials)) return Refusal::Trials;
     if (band.check() != Band::Refusal::None) return Refusal::Band;
-    if (!in_range(target_db, 0, kMaxTargetDb)) return Refusal::Target;
+    if (!in_range(target_db, 0, kMaxToleranceTargetDb)) return Refusal::Target;
     if (!seed) return Refusal::Seed;
     return Refusal::None;
 }
