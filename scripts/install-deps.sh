@@ -16,6 +16,7 @@ packages=(
   ngspice  # the tests that check the written SPICE netlists
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth
+  locales  # the locale sources from which a test makes de_DE.UTF-8 (a decimal comma)
   time  # GNU time as /usr/bin/time, for scripts/measure-startup.sh
   dpkg-dev file  # `make package`: dpkg-shlibdeps finds the package's dependencies in its ELF files
   lintian xdotool  # scripts/check-package.sh: the package's lint, and a right-click on its window

@@ -36,6 +36,10 @@ std::string decimal_text(double value, int significant) {
                                     std::chars_format::general, std::clamp(significant, 1, 40)));
 }
 
+std::string decimal_cell_text(double value, int significant) {
+    return std::isfinite(value) ? decimal_text(value, significant) : std::string();
+}
+
 std::string fixed_decimal_text(double value, int decimals) {
     NumberBuffer b{};
     return text_of(b, std::to_chars(b.data(), b.data() + b.size(), value, std::chars_format::fixed,

@@ -47,6 +47,9 @@ std::string decimal_text(double value);
 std::string decimal_text(double value, int significant);
 // Exactly `decimals` digits after the point, as printf's "%.*f" in the C locale.
 std::string fixed_decimal_text(double value, int decimals);
+// A cell of a CSV file: decimal_text(value, significant), and an empty cell for a value that
+// is no finite number, which a spreadsheet reads as a gap where "-inf" would be text.
+std::string decimal_cell_text(double value, int significant);
 
 // A number printed directly on a canvas: one leading blank (or "-") and one trailing blank.
 std::string canvas_text(double value);

@@ -76,7 +76,7 @@ mode_t new_file_mode() {
     return 0644;
 }
 
-bool write_all(int fd, const std::string& text, int& error) {
+bool write_all(int fd, std::string_view text, int& error) {
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -92,7 +92,7 @@ bool write_all(int fd, const std::string& text, int& error) {
 
 }  // namespace
 
-SaveOutcome save_text_file(const std::string& path, const std::string& text) {
+SaveOutcome save_text_file(const std::string& path, std::string_view contents) {
     // Past a file-size limit the system stops the program with SIGXFSZ unless it is ignored;
     // ignored, the write fails with EFBIG and the user hears that the disk is full.
     static std::once_flag ignore_size_signal;
@@ -126,7 +126,7 @@ SaveOutcome save_text_file(const std::string& path, const std::string& text) {
     if (fd < 0) return refused(reason_for(errno, path, folder));
 
     int error = 0;
-    bool ok = write_all(fd, text, error);
+    bool ok = write_all(fd, contents, error);
     if (ok && ::fchmod(fd, mode) != 0) ok = false, error = errno;
     // The user's file stays the user's when an administrator saves over it. Anyone else may
     // not give a file away; theirs is then owned by its writer, as any file they save.

@@ -14,11 +14,15 @@ struct Section {
     double c_nf = 0;
     double r_in_kohm = 10;
     double r_fb_kohm = 10;
+
+    bool operator==(const Section&) const = default;
 };
 
 struct Network {
     std::vector<Section> upper;  // RU/CU
     std::vector<Section> lower;  // RL/CL
+
+    bool operator==(const Network&) const = default;
 };
 
 }  // namespace morvanex::afpsn

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -16,6 +15,12 @@ namespace {
 constexpr double kMaxTolerancePercent = 50;
 constexpr double kMaxTrials = 1000000;
 constexpr double kBinWidth = 0.5;
+// A target beyond what any network of parts reaches (and beyond which the histogram's range
+// would lose its meaning).
+constexpr double kMaxToleranceTargetDb = 300;
+// A Gaussian tolerance is three standard deviations, and no part is drawn beyond it: at the
+// largest tolerance, 50 %, a part stays above half its value instead of reaching zero.
+constexpr double kGaussianTruncation = 3;
 
 // A well-mixed 64-bit value from the seed and the trial number, so that neighbouring trials
 // get unrelated generators.
@@ -42,7 +47,10 @@ double normal(std::mt19937_64& g) {
 double factor(std::mt19937_64& g, double percent, Spread spread) {
     const double t = percent / 100;
     if (spread == Spread::Uniform) return 1 + t * (2 * unit(g) - 1);
-    return 1 + t / 3 * normal(g);
+    // Truncated by drawing again: one draw in 370 lies beyond three deviations.
+    double z = normal(g);
+    while (std::abs(z) > kGaussianTruncation) z = normal(g);
+    return 1 + t / kGaussianTruncation * z;
 }
 
 bool in_range(double v, double low, double high) {
@@ -67,6 +75,10 @@ constexpr double kCurveBinDb = 0.02;
 constexpr double kCurveLowestDb = -320;
 constexpr double kCurveHighestDb = 20;
 constexpr int kBlockTrials = 512;  // trials a worker computes before it adds them to the bins
+// Trials a worker takes at a time: few enough that the last chunks spread over the workers
+// and that the calling thread, a worker too, reports progress often.
+constexpr int kChunkTrials = 16;
+constexpr std::chrono::milliseconds kProgressInterval{50};
 
 int curve_bins() {
     return static_cast<int>(std::lround((kCurveHighestDb - kCurveLowestDb) / kCurveBinDb));
@@ -74,6 +86,8 @@ int curve_bins() {
 
 int curve_bin(double db) {
     if (!(db > kCurveLowestDb)) return 0;  // minus infinity and NaN too
+    // Plus infinity (a trial far off its band) would not fit an int: the top bin.
+    if (!(db < kCurveHighestDb)) return curve_bins() - 1;
     return std::min(static_cast<int>((db - kCurveLowestDb) / kCurveBinDb), curve_bins() - 1);
 }
 
@@ -123,7 +137,7 @@ ToleranceSettings::Refusal ToleranceSettings::check() const {
     if (!in_range(capacitor_percent, 0, kMaxTolerancePercent)) return Refusal::CapacitorTolerance;
     if (!whole_in(trials, 1, kMaxTrials)) return Refusal::Trials;
     if (band.check() != Band::Refusal::None) return Refusal::Band;
-    if (!std::isfinite(target_db)) return Refusal::Target;
+    if (!in_range(target_db, 0, kMaxToleranceTargetDb)) return Refusal::Target;
     if (!seed) return Refusal::Seed;
     return Refusal::None;
 }
@@ -145,7 +159,7 @@ Network trial_network(const Network& nominal, const ToleranceSettings& settings,
 ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& settings,
                               const std::vector<double>& frequencies,
                               const ToleranceProgress& progress, const std::atomic<bool>* cancel,
-                              int threads) {
+                              int threads, const ThreadStarter& starter) {
     const std::size_t nf = frequencies.size();
     ToleranceResult result;
     if (settings.check() != ToleranceSettings::Refusal::None) return result;
@@ -159,13 +173,16 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::clamp(threads, 1, trials);
 
+    // Trials are handed out in chunks to whoever asks next: the calling thread and the helpers
+    // that could be started. However many there are, every trial is run exactly once, and
+    // each trial's parts depend on its number alone.
+    std::atomic<int> next_trial{0};
     std::atomic<int> done{0};
     std::mutex mutex;
-    std::condition_variable finished;
-    int workers_left = threads;
     const auto cancelled = [&] { return cancel && cancel->load(std::memory_order_relaxed); };
 
-    const auto work = [&](int first, int last) {
+    // `between_chunks` runs after each chunk (the calling thread reports progress there).
+    const auto work = [&](const std::function<void()>& between_chunks) {
         // Binned: a block of curves at a time, then counted under the lock.
         std::vector<double> block(exact_curves ? 0 : static_cast<std::size_t>(kBlockTrials) * nf);
         int in_block = 0;
@@ -179,42 +196,46 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
             }
             in_block = 0;
         };
-        for (int t = first; t < last && !cancelled(); ++t) {
-            const NetworkStages n = network_stages(trial_network(nominal, settings, t));
-            result.worst_db[t] =
-                worst_suppression(n, settings.band.low, settings.band.high).suppression_db;
-            double* row = exact_curves ? curves.data() + static_cast<std::size_t>(t) * nf
-                                       : block.data() + static_cast<std::size_t>(in_block++) * nf;
-            for (std::size_t k = 0; k < nf; ++k) {
-                row[k] = cascade_suppression(n, frequencies[k]);
+        while (!cancelled()) {
+            const int first = next_trial.fetch_add(kChunkTrials);
+            if (first >= trials) break;
+            const int last = std::min(trials, first + kChunkTrials);
+            for (int t = first; t < last && !cancelled(); ++t) {
+                const NetworkStages n = network_stages(trial_network(nominal, settings, t));
+                result.worst_db[t] =
+                    worst_suppression(n, settings.band.low, settings.band.high).suppression_db;
+                double* row = exact_curves
+                                  ? curves.data() + static_cast<std::size_t>(t) * nf
+                                  : block.data() + static_cast<std::size_t>(in_block++) * nf;
+                for (std::size_t k = 0; k < nf; ++k) {
+                    row[k] = cascade_suppression(n, frequencies[k]);
+                }
+                if (!exact_curves && in_block == kBlockTrials) count_block();
+                done.fetch_add(1, std::memory_order_relaxed);
             }
-            if (!exact_curves && in_block == kBlockTrials) count_block();
-            done.fetch_add(1, std::memory_order_relaxed);
+            if (between_chunks) between_chunks();
         }
         if (in_block > 0) count_block();
-        const std::lock_guard lock(mutex);
-        --workers_left;
-        finished.notify_all();
     };
 
-    std::vector<std::thread> pool;
-    for (int w = 0; w < threads; ++w) {
-        const int first = static_cast<int>(static_cast<long long>(trials) * w / threads);
-        const int last = static_cast<int>(static_cast<long long>(trials) * (w + 1) / threads);
-        pool.emplace_back(work, first, last);
+    // Helpers the system refuses are simply not there: the others, and the calling thread,
+    // share their trials.
+    std::vector<std::thread> helpers;
+    for (int w = 1; w < threads; ++w) {
+        std::optional<std::thread> helper = try_start_thread(
+            starter, [&work] { work({}); }, nullptr);
+        if (!helper) break;
+        helpers.push_back(std::move(*helper));
     }
-    {
-        std::unique_lock lock(mutex);
-        while (workers_left > 0) {
-            finished.wait_for(lock, std::chrono::milliseconds(50));
-            if (progress) {
-                lock.unlock();
-                progress(done.load(), trials);
-                lock.lock();
-            }
-        }
-    }
-    for (std::thread& t : pool) t.join();
+    auto last_report = std::chrono::steady_clock::now();
+    work([&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!progress || now - last_report < kProgressInterval) return;
+        last_report = now;
+        progress(done.load(), trials);
+    });
+    for (std::thread& t : helpers) t.join();
+    if (progress) progress(done.load(), trials);
     if (cancelled()) {
         result = ToleranceResult{};
         result.cancelled = true;

@@ -10,12 +10,13 @@
 
 #include "afpsn/network/band.h"
 #include "afpsn/network/response.h"
+#include "common/thread_starter.h"
 
 namespace morvanex::afpsn {
 
 enum class Spread {
     Uniform,   // anywhere within +-tolerance, evenly
-    Gaussian,  // normal with the tolerance as three standard deviations
+    Gaussian,  // normal with the tolerance as three standard deviations, truncated there
 };
 
 struct ToleranceSettings {
@@ -26,7 +27,8 @@ struct ToleranceSettings {
     double trials = 10000;
     // None when what was entered is no whole number from 0 to 2^64 - 1.
     std::optional<std::uint64_t> seed = 1;
-    double target_db = 40;  // a trial passes when its worst in-band suppression <= -target
+    // A trial passes when its worst in-band suppression <= -target; check() wants 0 to 300 dB.
+    double target_db = 40;
     Band band;
 
     // Which check the settings fail, in this order.
@@ -62,16 +64,20 @@ struct ToleranceResult {
     std::vector<double> percentile5_db;  // per frequency: 5 % of the trials are worse (higher)
 };
 
-// Progress is reported from the calling thread as (trials done, trials in all).
+// Progress is reported from the calling thread as (trials done, trials in all), at most every
+// 50 ms and once at the end.
 using ToleranceProgress = std::function<void(int, int)>;
 
 // Runs settings.trials trials of `nominal`; settings that fail check() give an empty result. Trial
 // i draws its parts from a generator seeded from the seed and i alone, so the result is the same
-// for any `threads` (0: as many as the machine has cores).
+// for any `threads` (0: as many as the machine has cores). The calling thread is one of them;
+// the others are started by `starter` (the system's when empty), and those it refuses are
+// done without: the run finishes with the threads it has.
 ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& settings,
                               const std::vector<double>& frequencies,
                               const ToleranceProgress& progress = {},
-                              const std::atomic<bool>* cancel = nullptr, int threads = 0);
+                              const std::atomic<bool>* cancel = nullptr, int threads = 0,
+                              const ThreadStarter& starter = {});
 
 // The trial's network (exposed for tests): every part scaled by its own random factor.
 Network trial_network(const Network& nominal, const ToleranceSettings& settings, int trial);

@@ -27,6 +27,14 @@ void append_sections(std::string& csv, const char* line,
     }
 }
 
+// A suppression in the CSV: an empty cell at or below the noise floor, where the window
+// prints "below -140 dB" (the figure there is rounding noise, or minus infinity), and beyond
+// the ceiling.
+std::string optimum_csv_suppression(double db) {
+    if (!(db > kWorstNoiseFloorDb && db < kWorstCeilingDb)) return {};
+    return decimal_text(db, kCsvDigits);
+}
+
 }  // namespace
 
 std::optional<Network> classic_network(int sections, const ClassicReference& reference) {
@@ -119,10 +127,10 @@ std::string optimum_csv(const OptimumDesign& design, const OptimumView& view) {
         const ResponsePoint& p = view.optimum.points[i];
         csv += decimal_text(p.frequency, kCsvDigits);
         csv += ',';
-        csv += decimal_text(p.suppression_db, kCsvDigits);
+        csv += optimum_csv_suppression(p.suppression_db);
         if (view.classic && i < view.classic->points.size()) {
             csv += ',';
-            csv += decimal_text(view.classic->points[i].suppression_db, kCsvDigits);
+            csv += optimum_csv_suppression(view.classic->points[i].suppression_db);
         }
         csv += "\n";
     }

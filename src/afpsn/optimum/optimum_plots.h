@@ -50,7 +50,8 @@ std::string sections_needed_text(const SectionSearch& search, double target_db);
 std::string part_value_text(double value);
 
 // The sections (line, number, pole, R, C), a blank line, then one row per shown frequency
-// with the optimum's suppression and the classic's when there is one.
+// with the optimum's suppression and the classic's when there is one. A suppression below
+// the noise floor is an empty cell, as the window prints "below -140 dB" for it.
 std::string optimum_csv(const OptimumDesign& design, const OptimumView& view);
 
 }  // namespace morvanex::afpsn

@@ -181,9 +181,10 @@ std::vector<RowPiece> ResponseForm::export_row() {
 }
 
 void ResponseForm::show_network(const afpsn::Network& network, const std::string& source) {
-    state_.show_network(network);
-    cancel_stale_run();
     source_->setText(QString::fromStdString(source));
+    // The network shown already: its result and a run going on stay.
+    if (!state_.show_network(network)) return;
+    cancel_stale_run();
     no_network_->hide();
     plots_->show();
     show_no_trials();
@@ -207,6 +208,10 @@ void ResponseForm::show_no_network(const std::string& why) {
 
 bool ResponseForm::is_working() const {
     return run_->running();
+}
+
+void ResponseForm::set_thread_starter(ThreadStarter starter) {
+    run_->set_thread_starter(std::move(starter));
 }
 
 void ResponseForm::accept_band(NumberBox* entered) {
@@ -248,7 +253,7 @@ void ResponseForm::show_plots() {
     suppression_plot_->show_plot(afpsn::suppression_plot(view));
     if (state_.trials()) {
         histogram_plot_->show_plot(
-            afpsn::histogram_plot(*state_.trials(), state_.run_settings().target_db));
+            afpsn::histogram_plot(*state_.trials(), state_.trials_settings().target_db));
     } else {
         show_no_histogram();
     }
@@ -284,6 +289,11 @@ afpsn::ToleranceSettings ResponseForm::entered_tolerance() const {
 }
 
 void ResponseForm::start_tolerance() {
+    if (state_.running()) {
+        // Enter in a box during a run: said, not dropped.
+        show_status(QStringLiteral("A run is going on: wait for it, or press Cancel."));
+        return;
+    }
     if (!state_.run_allowed()) return;
     using Refusal = afpsn::ToleranceSettings::Refusal;
     const auto refused = [this](afpsn::ToleranceSettings::Refusal why, NumberBox* box) {
@@ -315,10 +325,25 @@ void ResponseForm::start_tolerance() {
     progress_->setValue(0);
     show_usable_controls();
     show_status(QStringLiteral("Running the trials..."));
-    run_->start([result, nominal, frequencies, s](const std::atomic<bool>& cancel,
-                                                  const std::function<void(int, int)>& progress) {
-        *result = afpsn::run_tolerance(nominal, s, frequencies, progress, &cancel);
-    });
+    // The workers come from the same starter as the run's own thread; those the system
+    // refuses are done without.
+    const ThreadStarter starter = run_->thread_starter();
+    std::string why;
+    const bool started = run_->start(
+        [result, nominal, frequencies, s, starter](const std::atomic<bool>& cancel,
+                                                   const std::function<void(int, int)>& progress) {
+            *result = afpsn::run_tolerance(nominal, s, frequencies, progress, &cancel, 0, starter);
+        },
+        &why);
+    if (!started) {
+        // Nothing runs: the window stays as it was, ready for another try.
+        pending_.reset();
+        state_.run_ended(std::nullopt);
+        progress_->setValue(0);
+        show_usable_controls();
+        show_status({});
+        refuse(QStringLiteral("Could not start the run: %1.").arg(qtext(why)));
+    }
 }
 
 void ResponseForm::tolerance_finished(bool cancelled) {
@@ -341,7 +366,7 @@ void ResponseForm::show_trials() {
     const afpsn::ToleranceResult& trials = *state_.trials();
     yield_->setText(qtext(afpsn::yield_text(trials.yield)));
     yield_detail_->setText(
-        qtext(afpsn::yield_detail_text(trials, state_.run_settings().target_db)));
+        qtext(afpsn::yield_detail_text(trials, state_.trials_settings().target_db)));
 }
 
 void ResponseForm::show_no_trials() {

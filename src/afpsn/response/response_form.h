@@ -9,6 +9,7 @@
 
 #include "afpsn/network/network_handover.h"
 #include "afpsn/response/response_state.h"
+#include "common/thread_starter.h"
 #include "common/ui/layout_form.h"
 
 class QCheckBox;
@@ -34,6 +35,9 @@ class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
     void show_no_network(const std::string& why) override;
 
     bool is_working() const override;
+
+    // Where the tolerance run's threads come from (tests hand in one that refuses).
+    void set_thread_starter(ThreadStarter starter);
 
     // The exports the buttons offer, to a path already chosen; false after a message said
     // why nothing was written.

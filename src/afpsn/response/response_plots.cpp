@@ -228,24 +228,24 @@ std::string response_csv(const ResponseView& view) {
     csv += "\n";
     for (std::size_t i = 0; i < view.ideal.points.size(); ++i) {
         const ResponsePoint& p = view.ideal.points[i];
-        csv += decimal_text(p.frequency, kCsvDigits);
+        csv += decimal_cell_text(p.frequency, kCsvDigits);
         for (double v : {p.phase_upper_deg, p.phase_lower_deg, p.phase_difference_deg,
                          p.amplitude_ratio, p.suppression_db}) {
             csv += ",";
-            csv += decimal_text(v, kCsvDigits);
+            csv += decimal_cell_text(v, kCsvDigits);
         }
         if (view.standard && i < view.standard->points.size()) {
             const ResponsePoint& s = view.standard->points[i];
             csv += ",";
-            csv += decimal_text(s.phase_difference_deg, kCsvDigits);
+            csv += decimal_cell_text(s.phase_difference_deg, kCsvDigits);
             csv += ",";
-            csv += decimal_text(s.suppression_db, kCsvDigits);
+            csv += decimal_cell_text(s.suppression_db, kCsvDigits);
         }
         if (trials && i < view.tolerance->median_db.size()) {
             csv += ",";
-            csv += decimal_text(view.tolerance->median_db[i], kCsvDigits);
+            csv += decimal_cell_text(view.tolerance->median_db[i], kCsvDigits);
             csv += ",";
-            csv += decimal_text(view.tolerance->percentile5_db[i], kCsvDigits);
+            csv += decimal_cell_text(view.tolerance->percentile5_db[i], kCsvDigits);
         }
         csv += "\n";
     }

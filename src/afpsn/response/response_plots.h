@@ -50,6 +50,7 @@ std::string readout_text(const Network& ideal, const Network* standard, double f
 
 // One row per frequency: the ideal network's line phases, difference, amplitude ratio and
 // suppression, then the standard network's and the tolerance curves when the view has them.
+// A value that is no finite number (a suppression of minus infinity) is an empty cell.
 std::string response_csv(const ResponseView& view);
 
 }  // namespace morvanex::afpsn

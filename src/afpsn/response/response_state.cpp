@@ -4,11 +4,13 @@
 
 namespace morvanex::afpsn {
 
-void ResponseState::show_network(const Network& network) {
+bool ResponseState::show_network(const Network& network) {
+    if (ideal_ && *ideal_ == network) return false;
     ideal_ = network;
     standard_ = standard_values(network);
     drop_trials();
     recompute();
+    return true;
 }
 
 void ResponseState::show_no_network() {
@@ -47,7 +49,10 @@ bool ResponseState::run_ended(std::optional<ToleranceResult> result) {
     const bool kept = running_ && !stale_ && result && !result->cancelled;
     running_ = false;
     stale_ = false;
-    if (kept) trials_ = std::move(*result);
+    if (kept) {
+        trials_ = std::move(*result);
+        trials_settings_ = run_settings_;
+    }
     return kept;
 }
 
@@ -59,7 +64,7 @@ ResponseView ResponseState::view() const {
     v.ideal = ideal_response_;
     if (standard_shown_) v.standard = standard_response_;
     v.tolerance = trials_ ? &*trials_ : nullptr;
-    v.target_db = run_settings_.target_db;
+    v.target_db = trials_settings_.target_db;
     return v;
 }
 

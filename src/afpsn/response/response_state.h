@@ -18,8 +18,10 @@ namespace morvanex::afpsn {
 class ResponseState {
   public:
     // A network to show, beside its parts rounded to standard values, over the band in force.
-    // The trials of what was shown before are dropped, and a run going on is stale.
-    void show_network(const Network& network);
+    // The trials of what was shown before are dropped, and a run going on is stale; the
+    // network shown already changes nothing (its trials and its run stay). Returns whether
+    // the network changed.
+    bool show_network(const Network& network);
     // No network can be built: nothing to plot, run, round or export.
     void show_no_network();
     bool has_network() const { return ideal_.has_value(); }
@@ -50,13 +52,16 @@ class ResponseState {
     bool running() const { return running_; }
     // Since it started, the network or the band changed: its trials will be dropped.
     bool run_stale() const { return running_ && stale_; }
-    // The settings of the last run started (the histogram's target comes from them).
+    // The settings of the last run started: what the caller runs.
     const ToleranceSettings& run_settings() const { return run_settings_; }
     // The run has ended, with its result unless it was cancelled. Returns whether its trials
     // were kept: a run cancelled, or stale, leaves none.
     bool run_ended(std::optional<ToleranceResult> result);
-    // The trials of the last run that ran to its end over what is shown.
+    // The trials of the last run that ran to its end over what is shown, and the settings
+    // they were run with (the yield's and the histogram's target): a run cancelled or stale
+    // changes neither.
     const std::optional<ToleranceResult>& trials() const { return trials_; }
+    const ToleranceSettings& trials_settings() const { return trials_settings_; }
 
     // What the plots, the figures and the CSV export are made of.
     const std::vector<double>& frequencies() const { return frequencies_; }
@@ -79,6 +84,7 @@ class ResponseState {
     bool stale_ = false;
     ToleranceSettings run_settings_;
     std::optional<ToleranceResult> trials_;
+    ToleranceSettings trials_settings_;
 };
 
 }  // namespace morvanex::afpsn

@@ -55,7 +55,7 @@ Message tolerance_refusal_message(ToleranceSettings::Refusal refusal) {
         case ToleranceSettings::Refusal::Trials:
             return {"The number of trials must be a whole number from 1 to 1000000.", kTitle};
         case ToleranceSettings::Refusal::Target:
-            return {"The target must be a number of dB, such as 40.", kTitle};
+            return {"The target must be a number from 0 to 300 dB.", kTitle};
         case ToleranceSettings::Refusal::Seed:
             return {"The seed must be a whole number from 0 to 18446744073709551615.", kTitle};
         case ToleranceSettings::Refusal::None:

@@ -19,21 +19,29 @@ BackgroundRun::~BackgroundRun() {
     wait();
 }
 
-bool BackgroundRun::start(Work work) {
-    if (running_) return false;
+bool BackgroundRun::start(Work work, std::string* why) {
+    if (running_) {
+        if (why) *why = "a run is going on";
+        return false;
+    }
     wait();
     cancel_ = false;
     work_done_ = false;
     done_ = 0;
     total_ = 0;
+    std::optional<std::thread> started = try_start_thread(
+        starter_,
+        [this, work = std::move(work)] {
+            work(cancel_, [this](int done, int total) {
+                done_ = done;
+                total_ = total;
+            });
+            work_done_ = true;
+        },
+        why);
+    if (!started) return false;
+    thread_ = std::move(*started);
     running_ = true;
-    thread_ = std::thread([this, work = std::move(work)] {
-        work(cancel_, [this](int done, int total) {
-            done_ = done;
-            total_ = total;
-        });
-        work_done_ = true;
-    });
     poll_timer_->start();
     return true;
 }

@@ -6,7 +6,10 @@
 #include <QObject>
 #include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
+
+#include "common/thread_starter.h"
 
 class QTimer;
 
@@ -23,8 +26,12 @@ class BackgroundRun : public QObject {
     explicit BackgroundRun(QObject* parent);
     ~BackgroundRun() override;
 
-    // Starts the work unless a run is going on; returns whether it started.
-    bool start(Work work);
+    // Starts the work unless a run is going on or its thread is still ending; returns whether
+    // it started, and when the system refused a thread, why in `why`.
+    bool start(Work work, std::string* why = nullptr);
+    // Threads come from `starter` (tests hand in one that refuses as a process limit does).
+    void set_thread_starter(ThreadStarter starter) { starter_ = std::move(starter); }
+    const ThreadStarter& thread_starter() const { return starter_; }
     void cancel() { cancel_ = true; }
     bool running() const { return running_; }
 
@@ -44,6 +51,7 @@ class BackgroundRun : public QObject {
     std::atomic<int> total_{0};
     bool running_ = false;
     QTimer* poll_timer_ = nullptr;
+    ThreadStarter starter_ = system_threads();
 };
 
 }  // namespace morvanex

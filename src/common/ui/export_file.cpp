@@ -1,6 +1,7 @@
 #include "common/ui/export_file.h"
 
-#include <QIODevice>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QWidget>
 
@@ -10,53 +11,40 @@
 
 namespace morvanex {
 
-namespace {
-
-QString failure_text(SaveFailure failure) {
-    switch (failure) {
-        case SaveFailure::CannotCreate:
-            return QStringLiteral("the folder cannot be written to.");
-        case SaveFailure::CannotWrite:
-            return QStringLiteral("writing failed (is the disk full?).");
-        case SaveFailure::CannotReplace:
-            return QStringLiteral("the file cannot be replaced.");
-        case SaveFailure::None:
-            break;
-    }
-    return {};
-}
+namespace export_file_detail {
 
 bool refuse(const QString& path, const QString& why) {
-    message_box(QStringLiteral("Could not write %1: %2").arg(path, why), kExportTitle);
+    message_box(QStringLiteral("Could not write %1: %2.").arg(path, why), kExportTitle);
     return false;
 }
 
-bool export_file(const QString& path, const std::function<bool(QIODevice& file)>& fill) {
-    const SaveFailure failure = save_file(path, fill);
-    return failure == SaveFailure::None || refuse(path, failure_text(failure));
+bool export_bytes(const QString& path, const QByteArray& contents) {
+    const SaveOutcome outcome = save_file(path, contents);
+    return outcome.saved || refuse(path, save_reason(outcome));
 }
 
-}  // namespace
+}  // namespace export_file_detail
 
 bool write_export(const QString& path, const std::string& text) {
-    return export_file(path, [&text](QIODevice& file) {
-        return file.write(text.data(), static_cast<qint64>(text.size())) ==
-               static_cast<qint64>(text.size());
-    });
+    return export_file_detail::export_bytes(path, QByteArray::fromStdString(text));
 }
 
 bool write_png_export(QWidget* widget, const QString& path) {
     const QImage image = widget->grab().toImage();
-    return export_file(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG") || png.isEmpty()) {
+        return export_file_detail::refuse(path, QStringLiteral("the image could not be made"));
+    }
+    return export_file_detail::export_bytes(path, png);
 }
 
 bool write_svg_export(QWidget* widget, const QString& path) {
-    QString module_error;
-    const SaveFailure failure = save_file(
-        path, [&](QIODevice& file) { return write_widget_svg(widget, file, &module_error); });
-    if (failure == SaveFailure::None) return true;
-    // Without its module there was nothing to write the drawing with: that is the reason.
-    return refuse(path, module_error.isEmpty() ? failure_text(failure) : module_error);
+    QString why;
+    const std::optional<QByteArray> svg = widget_svg(widget, &why);
+    if (!svg) return export_file_detail::refuse(path, why);
+    return export_file_detail::export_bytes(path, *svg);
 }
 
 }  // namespace morvanex

@@ -1,5 +1,6 @@
-// Writing the file of an export button in the windows of our own: the whole file or nothing
-// (common/ui/save_file.h), and a message saying why when it could not be written.
+// Writing the file of an export button in the windows of our own: made whole in memory, then
+// written by the one file writer (common/ui/save_file.h), and a message saying why when it
+// could not be written.
 #pragma once
 
 #include <QString>

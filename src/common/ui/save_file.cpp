@@ -1,20 +1,20 @@
 #include "common/ui/save_file.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <string_view>
 
 namespace morvanex {
 
-SaveFailure save_file(const QString& path, const std::function<bool(QIODevice& device)>& fill) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return SaveFailure::CannotCreate;
-    if (!fill(file)) {
-        file.cancelWriting();
-        return SaveFailure::CannotWrite;
-    }
-    if (file.commit()) return SaveFailure::None;
-    // commit() renames last: a rename error means every byte was written.
-    return file.error() == QFileDevice::RenameError ? SaveFailure::CannotReplace
-                                                    : SaveFailure::CannotWrite;
+SaveOutcome save_file(const QString& path, const QByteArray& contents) {
+    // The system's bytes of the name, as every Qt file function passes them.
+    const QByteArray name = QFile::encodeName(path);
+    return save_text_file(
+        name.toStdString(),
+        std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
+}
+
+QString save_reason(const SaveOutcome& outcome) {
+    return QFile::decodeName(QByteArray::fromStdString(outcome.reason));
 }
 
 }  // namespace morvanex

@@ -1,25 +1,19 @@
-// The one way the windows write a file: whole or not at all. QSaveFile writes beside the file
-// and renames over it only when everything was written, keeps the mode of a file it replaces
-// and writes through a symbolic link to the file the link points at.
+// The windows' way to the one file writer (common/text_file.h): a path as Qt holds it and
+// contents made in memory first, so that an image or drawing is complete and checked before
+// anything at the destination changes.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <functional>
 
-class QIODevice;
+#include "common/text_file.h"
 
 namespace morvanex {
 
-// Why a file was not written; whatever was at the path is left as it was.
-enum class SaveFailure {
-    None,
-    CannotCreate,   // the folder is missing or cannot be written to
-    CannotWrite,    // writing the content failed (a full disk, or `fill` said so)
-    CannotReplace,  // the content was written but could not take the file's place
-};
+// Writes `contents` to `path` whole or not at all; the outcome says why not.
+SaveOutcome save_file(const QString& path, const QByteArray& contents);
 
-// Opens the file, lets `fill` write the content into the open device (false when it could
-// not) and puts it in place.
-SaveFailure save_file(const QString& path, const std::function<bool(QIODevice& device)>& fill);
+// The reason of an outcome as the window shows it (the path in it as Qt reads file names).
+QString save_reason(const SaveOutcome& outcome);
 
 }  // namespace morvanex

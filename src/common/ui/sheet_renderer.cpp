@@ -1,5 +1,6 @@
 #include "common/ui/sheet_renderer.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPaintDevice>
@@ -109,8 +110,10 @@ QImage sheet_to_image(const Sheet& sheet, Rgb background) {
 
 bool save_sheet_png(const Sheet& sheet, Rgb background, const QString& path) {
     const QImage image = sheet_to_image(sheet, background);
-    return save_file(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); }) ==
-           SaveFailure::None;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") && save_file(path, png).saved;
 }
 
 bool save_sheet_svg(const Sheet& sheet, Rgb background, const QString& path) {
@@ -125,26 +128,31 @@ bool save_sheet_svg(const Sheet& sheet, Rgb background, const QString& path) {
         paint_background(*painter, d.sheet, d.background, 96);
         render_sheet(*painter, d.sheet, 96);
     };
-    return save_file(path, [&](QIODevice& file) {
-               return module->write_svg(&file, image_size(sheet), paint, &drawing);
-           }) == SaveFailure::None;
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    return module->write_svg(&buffer, image_size(sheet), paint, &drawing) &&
+           save_file(path, svg).saved;
 }
 
 bool save_sheet_pdf(const Sheet& sheet, Rgb background, const QString& path) {
-    return save_file(path, [&](QIODevice& file) {
-               QPdfWriter pdf(&file);
-               constexpr int dpi = 1200;
-               pdf.setResolution(dpi);
-               pdf.setPageSize(
-                   QPageSize(QSizeF(sheet.width_twips() / 20.0, sheet.height_twips() / 20.0),
-                             QPageSize::Point));
-               pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-               QPainter painter;
-               if (!painter.begin(&pdf)) return false;
-               paint_background(painter, sheet, background, dpi);
-               render_sheet(painter, sheet, dpi);
-               return painter.end();
-           }) == SaveFailure::None;
+    QByteArray pdf_bytes;
+    QBuffer buffer(&pdf_bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        constexpr int dpi = 1200;
+        pdf.setResolution(dpi);
+        pdf.setPageSize(QPageSize(QSizeF(sheet.width_twips() / 20.0, sheet.height_twips() / 20.0),
+                                  QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&pdf)) return false;
+        paint_background(painter, sheet, background, dpi);
+        render_sheet(painter, sheet, dpi);
+        if (!painter.end()) return false;
+    }
+    return save_file(path, pdf_bytes).saved;
 }
 
 }  // namespace morvanex

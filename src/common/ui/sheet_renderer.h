@@ -17,7 +17,7 @@ void render_sheet(QPainter& painter, const Sheet& sheet, double dpi);
 
 // The sheet alone on a background, as an image at 96 dpi.
 QImage sheet_to_image(const Sheet& sheet, Rgb background);
-// Files written whole or not at all (common/ui/save_file.h).
+// Drawn in memory, then written whole or not at all (common/ui/save_file.h).
 bool save_sheet_png(const Sheet& sheet, Rgb background, const QString& path);
 // Through the output module (common/ui/output_module.h); false when it cannot be opened.
 bool save_sheet_svg(const Sheet& sheet, Rgb background, const QString& path);

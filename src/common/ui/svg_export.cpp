@@ -1,5 +1,6 @@
 #include "common/ui/svg_export.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QWidget>
 
@@ -8,13 +9,23 @@
 
 namespace morvanex {
 
-bool write_widget_svg(QWidget* widget, QIODevice& device, QString* error) {
+std::optional<QByteArray> widget_svg(QWidget* widget, QString* error) {
     const std::optional<OutputModule> module = load_output_module(module_directory(), error);
-    if (!module) return false;
+    if (!module) return std::nullopt;
     const auto paint = [](QPainter* painter, void* context) {
         static_cast<QWidget*>(context)->render(painter);
     };
-    return module->write_svg(&device, widget->size(), paint, widget);
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    // The painter's end() is the only word on whether the generator finished the document;
+    // its closing tag is checked as well, so that a cut drawing is never saved.
+    if (!module->write_svg(&buffer, widget->size(), paint, widget) ||
+        !svg.trimmed().endsWith("</svg>")) {
+        if (error) *error = QStringLiteral("the drawing could not be made");
+        return std::nullopt;
+    }
+    return svg;
 }
 
 }  // namespace morvanex

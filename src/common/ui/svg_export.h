@@ -2,15 +2,16 @@
 // vectors, as charts do).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
-class QIODevice;
 class QWidget;
 
 namespace morvanex {
 
-// Writes the SVG into `device`, open for writing. False when it could not, and in `error` why
-// when the output module could not be opened.
-bool write_widget_svg(QWidget* widget, QIODevice& device, QString* error);
+// The whole SVG document, drawn in memory. Nothing when it could not be drawn, and in `error`
+// why (the output module could not be opened, or the drawing did not end as a document).
+std::optional<QByteArray> widget_svg(QWidget* widget, QString* error);
 
 }  // namespace morvanex

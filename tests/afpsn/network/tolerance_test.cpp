@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
+#include <thread>
 
 #include "afpsn/designed.h"
 #include "afpsn/network/standard_values.h"
@@ -47,8 +49,16 @@ TEST(AfpsnTolerance, SettingsOutsideTheirRangesAreRefused) {
             << k.r << " " << k.c << " " << k.trials << " " << k.low << " " << k.high;
     }
     ToleranceSettings s;
+    // A target from 0 to 300 dB: a 309-digit one would leave the histogram no range.
+    for (const double target : {-0.01, 300.01, 1e308, double{INFINITY}, double{NAN}}) {
+        s.target_db = target;
+        EXPECT_EQ(s.check(), Refusal::Target) << target;
+    }
+    for (const double target : {0.0, 300.0}) {
+        s.target_db = target;
+        EXPECT_EQ(s.check(), Refusal::None) << target;
+    }
     s.target_db = NAN;
-    EXPECT_EQ(s.check(), Refusal::Target);
     s.seed.reset();  // what was entered was no seed; the target is refused first
     EXPECT_EQ(s.check(), Refusal::Target);
     s.target_db = 40;
@@ -108,17 +118,63 @@ TEST(AfpsnTolerance, SameSeedSameResultOnAnyNumberOfThreads) {
     EXPECT_NE(run_tolerance(net, s, fs, {}, nullptr, 2).worst_db, one.worst_db);
 }
 
-TEST(AfpsnTolerance, PartsStayWithinTheirTolerance) {
-    const Network net = network_from_design(designed(70, 10, 350));
+// A system at its process limit refuses threads: a run finishes with the helpers it got, or
+// on the calling thread alone, with the same result.
+TEST(AfpsnTolerance, HelpersThatCannotStartAreDoneWithout) {
+    const Network net = network_from_design(designed(70, 7, 350));
     ToleranceSettings s;
-    s.resistor_percent = 5;
-    s.capacitor_percent = 10;
-    for (int t = 0; t < 100; ++t) {
-        const Network n = trial_network(net, s, t);
-        for (std::size_t k = 0; k < n.upper.size(); ++k) {
-            EXPECT_LE(std::abs(n.upper[k].r_kohm / net.upper[k].r_kohm - 1), 0.05);
-            EXPECT_LE(std::abs(n.lower[k].c_nf / net.lower[k].c_nf - 1), 0.10);
-            EXPECT_LE(std::abs(n.lower[k].r_fb_kohm / 10 - 1), 0.05);
+    s.trials = 300;
+    const auto fs = log_frequencies(100, 10000, 30);
+    const ToleranceResult alone = run_tolerance(net, s, fs, {}, nullptr, 1);
+    for (const int allowed : {0, 1, 2}) {
+        SCOPED_TRACE(allowed);
+        int started = 0;
+        int asked = 0;
+        const ThreadStarter limited = [&](std::function<void()> work) {
+            ++asked;
+            if (started == allowed) {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            ++started;
+            return std::thread(std::move(work));
+        };
+        int last_done = 0;
+        const ToleranceResult r = run_tolerance(
+            net, s, fs, [&](int done, int) { last_done = done; }, nullptr, 4, limited);
+        EXPECT_FALSE(r.cancelled);
+        EXPECT_EQ(r.worst_db, alone.worst_db);
+        EXPECT_EQ(r.median_db, alone.median_db);
+        EXPECT_EQ(r.yield, alone.yield);
+        EXPECT_EQ(last_done, 300);
+        EXPECT_EQ(started, allowed);
+        EXPECT_EQ(asked, allowed + 1);  // no more asking once the system said no
+    }
+}
+
+TEST(AfpsnTolerance, PartsStayWithinTheirTolerance) {
+    // A Gaussian tolerance is three standard deviations and truncated there: 100 trials of
+    // 80 parts draw some 20 beyond it untruncated, and at 50 % those would reach zero.
+    const Network net = network_from_design(designed(70, 10, 350));
+    for (const Spread spread : {Spread::Uniform, Spread::Gaussian}) {
+        for (const double percent : {5.0, 50.0}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(spread) << " " << percent);
+            ToleranceSettings s;
+            s.spread = spread;
+            s.resistor_percent = percent;
+            s.capacitor_percent = 2 * percent;
+            if (s.capacitor_percent > 50) s.capacitor_percent = 50;
+            for (int t = 0; t < 100; ++t) {
+                const Network n = trial_network(net, s, t);
+                for (std::size_t k = 0; k < n.upper.size(); ++k) {
+                    EXPECT_LE(std::abs(n.upper[k].r_kohm / net.upper[k].r_kohm - 1),
+                              s.resistor_percent / 100);
+                    EXPECT_LE(std::abs(n.lower[k].c_nf / net.lower[k].c_nf - 1),
+                              s.capacitor_percent / 100);
+                    EXPECT_LE(std::abs(n.lower[k].r_fb_kohm / 10 - 1), s.resistor_percent / 100);
+                    EXPECT_GT(n.upper[k].c_nf, 0);
+                }
+            }
         }
     }
 }

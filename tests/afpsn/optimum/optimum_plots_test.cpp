@@ -137,5 +137,36 @@ TEST(OptimumCsv, HoldsTheSectionsThenTheCurves) {
               std::string::npos);
 }
 
+TEST(OptimumCsv, BelowTheNoiseFloorIsAnEmptyCell) {
+    // 20 sections over 300-3000 Hz lie below -140 dB across the band (-inf at many points):
+    // those cells are empty, as the window prints "below -140 dB"; outside the band figures.
+    const OptimumDesign d = design_optimum(band(300, 3000, 20));
+    const OptimumView view = optimum_view(d, std::nullopt, 300, 3000);
+    const std::string csv = optimum_csv(d, view);
+    EXPECT_EQ(csv.find("inf"), std::string::npos);
+    EXPECT_EQ(csv.find("nan"), std::string::npos);
+    std::istringstream lines(csv.substr(csv.find("frequency_hz,")));
+    std::string line;
+    std::getline(lines, line);
+    int empty = 0;
+    int figures = 0;
+    for (std::size_t i = 0; std::getline(lines, line); ++i) {
+        ASSERT_EQ(std::count(line.begin(), line.end(), ','), 1) << line;
+        const std::string cell = line.substr(line.find(',') + 1);
+        const double f = view.frequencies[i];
+        if (cell.empty()) {
+            ++empty;
+        } else {
+            ++figures;
+            EXPECT_GT(std::stod(cell), kWorstNoiseFloorDb) << line;
+        }
+        if (f > 400 && f < 2500) {
+            EXPECT_EQ(cell, "") << line;
+        }
+    }
+    EXPECT_GT(empty, 100);
+    EXPECT_GT(figures, 40);  // the curve far outside the band is still there
+}
+
 }  // namespace
 }  // namespace morvanex::afpsn

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <system_error>
+#include <thread>
 
 #include "afpsn/response/response_form.h"
 #include "common/ui/file_dialog_service.h"
@@ -159,6 +161,44 @@ class ResponseFormTest : public QObject {
         WindowServices::get().unload(window_names::response);
         settle();
         QVERIFY(!WindowServices::get().find(window_names::response));
+    }
+
+    // At the process limit: no thread for the run says so and leaves the window usable; a
+    // run that gets its own thread but no helpers finishes on that thread.
+    void a_run_that_cannot_start_says_so() {
+        ResponseForm* form = open();
+        int allowed = 0;
+        form->set_thread_starter([&allowed](std::function<void()> work) {
+            if (allowed == 0) {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            --allowed;
+            return std::thread(std::move(work));
+        });
+        control<QLineEdit>(form, "Trials")->setText(QStringLiteral("300"));
+        auto* run = control<QPushButton>(form, "RunTolerance");
+        run->click();
+        QVERIFY(!form->is_working());
+        const auto shown = messages_->take();
+        QCOMPARE(shown.size(), std::size_t{1});
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Could not start the run: the system allows no more threads."));
+        QVERIFY(run->isEnabled());
+        QVERIFY(!control<QPushButton>(form, "CancelTolerance")->isEnabled());
+        QCOMPARE(control<QLabel>(form, "Yield")->text(), QStringLiteral("-"));
+        QCOMPARE(control<QLabel>(form, "Status")->text(), QString());
+
+        allowed = 1;
+        run->click();
+        QVERIFY(form->is_working());
+        wait_until_idle(form);
+        QVERIFY(messages_->take().empty());
+        QVERIFY(control<QLabel>(form, "YieldDetail")
+                    ->text()
+                    .endsWith(QStringLiteral(" of 300 trials reach 40 dB")));
+        QVERIFY(run->isEnabled());
+        form->set_thread_starter(system_threads());  // the stand-in refers to this frame
     }
 
     void a_plot_module_that_cannot_be_opened_is_named() {

@@ -113,6 +113,21 @@ TEST(AfpsnResponsePlots, StandardValuesAndTrialsAddTheirCurves) {
     EXPECT_EQ(rows, static_cast<int>(v.frequencies.size()));
 }
 
+TEST(AfpsnResponsePlots, CsvLeavesAnInfiniteFigureEmpty) {
+    // A sweep point on an exact zero of the phase error has a suppression of minus infinity.
+    ResponseView v = view_of(network_from_design(designed(70, 7, 350)), 300, 3000);
+    v.ideal.points[5].suppression_db = -INFINITY;
+    v.ideal.points[6].amplitude_ratio = INFINITY;
+    const std::string csv = response_csv(v);
+    EXPECT_EQ(csv.find("inf"), std::string::npos);
+    std::istringstream lines(csv);
+    std::string line;
+    for (int i = 0; i <= 6; ++i) std::getline(lines, line);  // the header, then points 0-5
+    EXPECT_EQ(line.back(), ',') << line;                     // the suppression, last, is empty
+    std::getline(lines, line);
+    EXPECT_NE(line.find(",,"), std::string::npos) << line;
+}
+
 TEST(AfpsnResponsePlots, HistogramKeepsTheTargetInSight) {
     const Network net = network_from_design(designed(70, 7, 350));
     ToleranceSettings exact;

@@ -108,6 +108,32 @@ TEST(AfpsnResponseState, OneRunAtATimeOverTheBandInForce) {
     EXPECT_EQ(state.view().tolerance, &*state.trials());
 }
 
+TEST(AfpsnResponseState, AResultKeepsTheSettingsItWasRunWith) {
+    ResponseState state;
+    state.show_network(designed_network());
+    ToleranceSettings entered;
+    entered.target_db = 40;
+    ASSERT_EQ(state.start_run(entered), Refusal::None);
+    ASSERT_TRUE(state.run_ended(finished_run()));
+
+    // A run for a new target, cancelled: the result and its target stay together.
+    entered.target_db = 80;
+    ASSERT_EQ(state.start_run(entered), Refusal::None);
+    EXPECT_FALSE(state.run_ended(std::nullopt));
+    ASSERT_TRUE(state.trials());
+    EXPECT_EQ(state.trials_settings().target_db, 40);
+    EXPECT_EQ(state.view().target_db, 40);
+
+    // The same network handed over again keeps them; the run then finished replaces both.
+    EXPECT_FALSE(state.show_network(designed_network()));
+    ASSERT_EQ(state.start_run(entered), Refusal::None);
+    EXPECT_FALSE(state.show_network(designed_network()));
+    EXPECT_FALSE(state.run_stale());
+    EXPECT_TRUE(state.run_ended(finished_run()));
+    EXPECT_EQ(state.trials_settings().target_db, 80);
+    EXPECT_EQ(state.view().target_db, 80);
+}
+
 TEST(AfpsnResponseState, TrialsAreKeptOnlyForWhatIsShown) {
     // What happens while a run goes on, and whether its trials are kept when it ends.
     struct Case {
@@ -143,7 +169,14 @@ TEST(AfpsnResponseState, TrialsAreKeptOnlyForWhatIsShown) {
              s.accept_band({500, 3000});
          },
          finished_run(), true, false},
-        {"a new network", [](ResponseState& s) { s.show_network(designed_network()); },
+        {"the network shown handed over again",
+         [](ResponseState& s) { s.show_network(designed_network()); }, finished_run(), false, true},
+        {"a new network",
+         [](ResponseState& s) {
+             Network other = designed_network();
+             other.upper[0].r_kohm *= 1.01;
+             s.show_network(other);
+         },
          finished_run(), true, false},
         {"no network", [](ResponseState& s) { s.show_no_network(); }, finished_run(), true, false},
     };
