@@ -16,7 +16,7 @@ using drawing::Point;
 using synthesis::Branch;
 using synthesis::ResponseType;
 
-constexpr double kWireY = 1400;          // the main wire
+constexpr double kWireY = 0;             // the main wire; y grows downward
 constexpr double kPositionWidth = 1700;  // room for a symbol and its labels
 constexpr double kLabelSize = 7;
 constexpr double kEnds = 900;  // wire and label room before the first and after the last
@@ -85,8 +85,9 @@ void shunt_tank_legs(Sheet& sheet, Point top) {
     drawing::vertical_capacitor(sheet, {x + 250, y}, 1000);
 }
 
-// Draws the symbol of a position starting at x on the main wire; returns the point where
-// its labels go.
+// Draws the symbol of a position starting at x on the main wire. Returns where its labels
+// go: for a shunt arm their top left, beside the symbol; for a series arm the left end of
+// the symbol's top, above which they stand.
 Point draw_symbol(Sheet& sheet, Symbol symbol, double x) {
     const double y = kWireY;
     const double node = x + 500;
@@ -99,19 +100,19 @@ Point draw_symbol(Sheet& sheet, Symbol symbol, double x) {
     switch (symbol) {
         case Symbol::SeriesCoil:
             drawing::horizontal_coil(sheet, {centred(1200), y}, 120);
-            return {x + 250, y - 750};
+            return {x + 250, y - 120};
         case Symbol::SeriesCapacitor:
             drawing::inline_capacitor(sheet, {centred(1200), y}, 1200);
-            return {x + 250, y - 750};
+            return {x + 250, y - 150};
         case Symbol::SeriesResonator:
             drawing::series_resonator(sheet, {centred(drawing::kSeriesResonatorLength), y});
-            return {x + 250, y - 750};
+            return {x + 250, y - 150};
         case Symbol::SeriesTank:
             drawing::series_tank(sheet, {centred(drawing::kSeriesTankLength), y});
-            return {x + 250, y - 1100};
+            return {x + 250, y - 380};
         case Symbol::SeriesTankOfThree:
             series_tank_of_three(sheet, x);
-            return {x + 250, y - 1300};
+            return {x + 250, y - 580};
         case Symbol::ShuntCapacitor:
             wire(sheet, x, y, x + kPositionWidth, y);
             drawing::shunt_capacitor(sheet, {node, y});
@@ -152,12 +153,77 @@ int position_of(const std::string& name) {
     return k;
 }
 
+constexpr double kTerminalDepth = 1200;
+
 void terminal(Sheet& sheet, double x, const std::string& caption, double ohms) {
     drawing::ladder_terminal(sheet, {x, kWireY});
-    wire(sheet, x, kWireY + 30, x, kWireY + 1100);
-    drawing::ladder_ground(sheet, {x, kWireY + 1100});
-    sheet.print_at(x - 350, kWireY - 700, caption);
-    sheet.print_at(x - 350, kWireY - 450, si_text(ohms, 4, "Ω"));
+    wire(sheet, x, kWireY + 30, x, kWireY + kTerminalDepth - 100);
+    drawing::ladder_ground(sheet, {x, kWireY + kTerminalDepth - 100});
+    const double line = sheet.line_height();
+    sheet.print_at(x - 350, kWireY - 2 * line - 100, caption);
+    sheet.print_at(x - 350, kWireY - line - 100, si_text(ohms, 4, "Ω"));
+}
+
+// How far a symbol reaches below the main wire, its ground included.
+double depth_of(Symbol symbol) {
+    switch (symbol) {
+        case Symbol::SeriesCoil:
+        case Symbol::SeriesCapacitor:
+        case Symbol::SeriesResonator:
+            return 200;
+        case Symbol::SeriesTank:
+            return 500;
+        case Symbol::SeriesTankOfThree:
+            return 700;
+        case Symbol::ShuntCapacitor:
+        case Symbol::ShuntTank:
+            return 1500;
+        case Symbol::ShuntCoil:
+            return 1300;
+        case Symbol::ShuntResonator:
+            return drawing::kShuntResonatorDepth + 100;
+        case Symbol::ShuntResonatorAndTank:
+            break;
+    }
+    return 2500;
+}
+
+// How far above the wire a series symbol reaches (its labels stand on it).
+double height_of(Symbol symbol) {
+    switch (symbol) {
+        case Symbol::SeriesTank:
+            return 380;
+        case Symbol::SeriesTankOfThree:
+            return 580;
+        default:
+            break;
+    }
+    return 150;
+}
+
+// The user scale that shows the ladder whole: `width` units across, the wire where the
+// labels above it leave room. The labels' height in units depends on the scale itself, so
+// the scale is settled in a few rounds.
+void fit_scale(Sheet& sheet, double width, double below, const std::vector<Symbol>& symbols,
+               const std::vector<int>& labels) {
+    double above = 1000;
+    for (int round = 0; round < 4; ++round) {
+        // The terminals' captions and grounds reach 600 beyond either end.
+        const double span = width + 1200;
+        const double k =
+            std::min(sheet.width_twips() / span, sheet.height_twips() / (above + below));
+        const double left = -600 - (sheet.width_twips() / k - span) / 2;
+        const double top = -above - (sheet.height_twips() / k - above - below) / 2;
+        sheet.scale(left, top, left + sheet.width_twips() / k, top + sheet.height_twips() / k);
+        const double line = sheet.line_height();
+        double needed = 2 * line + 200;  // the terminals' captions
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            if (in_series(symbols[i])) {
+                needed = std::max(needed, height_of(symbols[i]) + 100 + labels[i] * line + 100);
+            }
+        }
+        above = needed;
+    }
 }
 
 }  // namespace ladder_drawing
@@ -167,28 +233,34 @@ void draw_ladder(Sheet& sheet, const synthesis::Settings& s, const synthesis::Re
     sheet.cls();
     const auto& branches = ladder.prototype.branches;
     if (branches.empty()) return;
-    // Scaled so the whole ladder fits, the same number of units each way.
-    const double width = 2 * kEnds + kPositionWidth * static_cast<double>(branches.size());
-    const double height = kWireY + 3200;
-    const double k = std::min(sheet.width_twips() / width, sheet.height_twips() / height);
-    const double left = -(sheet.width_twips() / k - width) / 2;
-    sheet.scale(left, 0, left + sheet.width_twips() / k, sheet.height_twips() / k);
     sheet.set_font_size(kLabelSize);
     sheet.set_font_bold(false);
 
     std::map<int, std::vector<const synthesis::Part*>> parts_at;
     for (const synthesis::Part& p : ladder.parts) parts_at[position_of(p.name)].push_back(&p);
+    std::vector<Symbol> symbols;
+    std::vector<int> labels;
+    double below = kTerminalDepth;
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+        symbols.push_back(symbol_of(branches[i].kind, s.response));
+        labels.push_back(static_cast<int>(parts_at[static_cast<int>(i + 1)].size()));
+        below = std::max(below, depth_of(symbols.back()));
+    }
+    const double width = 2 * kEnds + kPositionWidth * static_cast<double>(branches.size());
+    fit_scale(sheet, width, below + 100, symbols, labels);
+    const double line = sheet.line_height();
 
     terminal(sheet, 0, "Source", s.source_ohms);
     double x = kEnds;
     wire(sheet, 30, kWireY, x, kWireY);
     for (std::size_t i = 0; i < branches.size(); ++i) {
-        const Symbol symbol = symbol_of(branches[i].kind, s.response);
-        Point label = draw_symbol(sheet, symbol, x);
-        for (const synthesis::Part* p : parts_at[static_cast<int>(i + 1)]) {
+        Point label = draw_symbol(sheet, symbols[i], x);
+        const auto& here = parts_at[static_cast<int>(i + 1)];
+        if (in_series(symbols[i])) label.y -= 100 + static_cast<double>(here.size()) * line;
+        for (const synthesis::Part* p : here) {
             const bool c = p->kind == synthesis::Part::Kind::Capacitor;
             sheet.print_at(label.x, label.y, p->name + " " + si_text(p->value, 4, c ? "F" : "H"));
-            label.y += in_series(symbol) ? 220 : 250;
+            label.y += line;
         }
         x += kPositionWidth;
     }
