@@ -124,6 +124,10 @@ BoxRefusal box_of(Refusal why, const Settings& s) {
 
 }  // namespace designer_entries
 
+bool box_read(Box box, const Choices& choices) {
+    return designer_entries::reads(box, choices);
+}
+
 BoxRefusal box_refusal(synthesis::Refusal why, const Settings& s) {
     return designer_entries::box_of(why, s);
 }

@@ -44,6 +44,9 @@ struct Entered {
     const std::string& text(Box box) const { return texts[static_cast<std::size_t>(box)]; }
 };
 
+// Whether a design with these choices reads the box.
+bool box_read(Box box, const Choices& choices);
+
 // What the boxes show for settings: the choices and every box's text, frequencies with their
 // SI suffix ("7.3M"), so that reading them back gives the same settings.
 Entered entered_of(const Settings& s);

@@ -315,13 +315,22 @@ void LcDesignerForm::shape_chosen() {
     box(Box::Bandwidth)->setEnabled(response == synthesis::ResponseType::Bandpass);
 }
 
-void LcDesignerForm::show_outcome(const lcfilter::designer::Outcome& outcome) {
+void LcDesignerForm::show_outcome(const lcfilter::designer::Outcome& outcome, Boxes refill) {
     using Kind = lcfilter::designer::Outcome::Kind;
     switch (outcome.kind) {
-        case Kind::Done:
-            show_entered(lcfilter::designer::entered_of(state_.settings()));
+        case Kind::Done: {
+            lcfilter::designer::Entered shown = lcfilter::designer::entered_of(state_.settings());
+            if (refill == Boxes::Read) {
+                const lcfilter::designer::Entered typed = entered();
+                for (lcfilter::designer::Box b : lcfilter::designer::kBoxes) {
+                    if (!lcfilter::designer::box_read(b, shown.choices))
+                        shown.text(b) = typed.text(b);
+                }
+            }
+            show_entered(shown);
             show_design();
             return;
+        }
         case Kind::BoxRefused:
             refuse(lc_designer_form::qtext(outcome.message));
             if (box(outcome.box)->isEnabled()) select_for_retyping(box(outcome.box));
@@ -334,7 +343,7 @@ void LcDesignerForm::show_outcome(const lcfilter::designer::Outcome& outcome) {
 }
 
 void LcDesignerForm::design() {
-    show_outcome(state_.design(entered()));
+    show_outcome(state_.design(entered()), Boxes::Read);
 }
 
 void LcDesignerForm::design_from(const lcfilter::synthesis::Settings& settings) {

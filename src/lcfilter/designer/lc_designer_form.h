@@ -47,8 +47,11 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     lcfilter::designer::Entered entered() const;
     void show_entered(const lcfilter::designer::Entered& e);
     void shape_chosen();
-    // Acts on what the state said: the design shown, or the refusal and its box.
-    void show_outcome(const lcfilter::designer::Outcome& outcome);
+    // Acts on what the state said: the design shown, or the refusal and its box. A design
+    // from the boxes leaves the boxes it did not read as they were typed (the mask's stopband
+    // for a Chebyshev design, say); any other shows the settings whole.
+    enum class Boxes { All, Read };
+    void show_outcome(const lcfilter::designer::Outcome& outcome, Boxes refill = Boxes::All);
 
     void design();
     void find_fewest();
