@@ -1,8 +1,11 @@
 #include "lcfilter/designer/designer_state.h"
 
+#include <charconv>
+#include <cmath>
 #include <utility>
 #include <variant>
 
+#include "common/numbers.h"
 #include "lcfilter/designer/designer_plot.h"
 #include "lcfilter/designer/designer_texts.h"
 
@@ -15,6 +18,22 @@ using synthesis::Refusal;
 bool unrealizable(Refusal why) {
     return why == Refusal::LoadTooCloseToSource || why == Refusal::LoadOnOtherSide ||
            why == Refusal::NoPositiveLadder;
+}
+
+// A load the ladder needs exactly is a boundary: typed back from a box it might fall on the
+// wrong side. Rounded away from the source to four significant digits it reads back whole
+// and still builds (a load further away only spends a little of the ripple).
+Settings with_typable_load(Settings s, const Settings& asked) {
+    if (s.load_ohms == asked.load_ohms) return s;
+    const double scale = std::pow(10.0, std::floor(std::log10(s.load_ohms)) - 3);
+    const double steps = s.load_ohms / scale;
+    const double rounded =
+        (s.load_ohms > s.source_ohms ? std::ceil(steps) : std::floor(steps)) * scale;
+    Settings t = s;
+    // The double the text reads as, so that the box shows exactly these digits.
+    const std::string text = decimal_text(rounded, 4);
+    std::from_chars(text.data(), text.data() + text.size(), t.load_ohms);
+    return t.check() == Refusal::None ? t : s;
 }
 
 Settings default_settings() {
@@ -54,7 +73,10 @@ Outcome LcDesignerState::design(const Settings& s) {
     }
     if (designer_state::unrealizable(why)) {
         unrealized_ = s;
-        alternatives_ = synthesis::realizable_alternatives(s);
+        alternatives_.clear();
+        for (const Settings& a : synthesis::realizable_alternatives(s)) {
+            alternatives_.push_back(designer_state::with_typable_load(a, s));
+        }
         std::string message = unrealizable_text(s, why);
         message += alternatives_.empty()
                        ? " No ladder near it can be built."

@@ -257,6 +257,8 @@ void LcDesignerForm::build_controls() {
     connect(shape_, &QComboBox::currentIndexChanged, this, [this] { shape_chosen(); });
     for (FlexGrid* grid : {fewest_, alternatives_}) {
         grid->installEventFilter(this);
+        // A row clicked is where Enter goes next, however the click came.
+        connect(grid, &FlexGrid::cell_clicked, grid, [grid] { grid->setFocus(); });
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) {
             if (grid == fewest_)
                 take_fit(row);

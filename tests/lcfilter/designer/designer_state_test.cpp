@@ -148,6 +148,9 @@ TEST(LcDesignerState, UnrealizableSettingsSayWhyAndOfferTheNearest) {
     ASSERT_TRUE(state.take_alternative(1).done());
     EXPECT_EQ(state.settings().order, 6);
     EXPECT_NE(state.settings().load_ohms, 50);
+    // The load the ladder needs, as the box shows it, designs again.
+    EXPECT_EQ(entered_of(state.settings()).text(Box::LoadR).size(), 5u);
+    EXPECT_TRUE(state.design(entered_of(state.settings())).done());
     EXPECT_TRUE(state.alternatives().empty());
     EXPECT_EQ(state.take_alternative(0).kind, Outcome::Kind::BoxRefused);
 
