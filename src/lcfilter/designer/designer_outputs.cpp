@@ -1,5 +1,6 @@
 #include "lcfilter/designer/designer_outputs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/circuit/spice.h"
@@ -14,10 +15,11 @@ std::string spice_netlist(const LcDesignerState& state) {
     circuit::SpiceAc ac;
     ac.start_hz = sweep.frequencies.front();
     ac.stop_hz = sweep.frequencies.back();
-    // As many points a decade as the plot has over its span, at least 100.
+    // The plot's own points where its scale is logarithmic (the same steps a decade), at
+    // least 100 a decade.
     const double decades = std::log10(ac.stop_hz / ac.start_hz);
-    ac.points_per_decade =
-        std::max(100, static_cast<int>(std::ceil(sweep.frequencies.size() / decades)));
+    const double steps = static_cast<double>(sweep.frequencies.size() - 1);
+    ac.points_per_decade = std::max(100, static_cast<int>(std::lround(steps / decades)));
     return circuit::spice_text(driven.netlist, state.title(), ac);
 }
 
