@@ -25,7 +25,6 @@ namespace lc_designer_form {
 
 namespace designer = lcfilter::designer;
 namespace synthesis = lcfilter::synthesis;
-using designer::Box;
 
 QString qtext(const std::string& text) {
     return QString::fromStdString(text);
@@ -286,35 +285,39 @@ bool LcDesignerForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 lcfilter::designer::Entered LcDesignerForm::entered() const {
-    using namespace lc_designer_form;
-    designer::Entered e;
-    e.choices.family = synthesis::kFamilies[static_cast<std::size_t>(
-        std::clamp(family_->currentIndex(), 0, static_cast<int>(synthesis::kFamilies.size()) - 1))];
-    e.choices.response = chosen<synthesis::ResponseType>(shape_);
-    e.choices.first_element = chosen<synthesis::FirstElement>(first_element_);
-    e.choices.even_form = chosen<synthesis::EvenOrderForm>(even_form_);
-    e.choices.stopband_given = chosen<synthesis::StopbandGiven>(stopband_given_);
-    for (Box b : designer::kBoxes) e.text(b) = box(b)->text().toStdString();
+    lcfilter::designer::Entered e;
+    e.choices.family = lcfilter::synthesis::kFamilies[static_cast<std::size_t>(std::clamp(
+        family_->currentIndex(), 0, static_cast<int>(lcfilter::synthesis::kFamilies.size()) - 1))];
+    e.choices.response = lc_designer_form::chosen<lcfilter::synthesis::ResponseType>(shape_);
+    e.choices.first_element =
+        lc_designer_form::chosen<lcfilter::synthesis::FirstElement>(first_element_);
+    e.choices.even_form = lc_designer_form::chosen<lcfilter::synthesis::EvenOrderForm>(even_form_);
+    e.choices.stopband_given =
+        lc_designer_form::chosen<lcfilter::synthesis::StopbandGiven>(stopband_given_);
+    for (lcfilter::designer::Box b : lcfilter::designer::kBoxes)
+        e.text(b) = box(b)->text().toStdString();
     return e;
 }
 
 void LcDesignerForm::show_entered(const lcfilter::designer::Entered& e) {
-    using namespace lc_designer_form;
-    family_->setCurrentIndex(index_of(e.choices.family));
+    family_->setCurrentIndex(lc_designer_form::index_of(e.choices.family));
     shape_->setCurrentIndex(static_cast<int>(e.choices.response));
     first_element_->setCurrentIndex(static_cast<int>(e.choices.first_element));
     even_form_->setCurrentIndex(static_cast<int>(e.choices.even_form));
     stopband_given_->setCurrentIndex(static_cast<int>(e.choices.stopband_given));
-    for (Box b : designer::kBoxes) box(b)->setText(qtext(e.text(b)));
+    for (lcfilter::designer::Box b : lcfilter::designer::kBoxes)
+        box(b)->setText(lc_designer_form::qtext(e.text(b)));
     shape_chosen();
 }
 
 void LcDesignerForm::shape_chosen() {
-    using namespace lc_designer_form;
-    const auto response = chosen<synthesis::ResponseType>(shape_);
-    cutoff_caption_->setText(qtext(designer::box_caption(Box::Cutoff, response)));
-    stop_edge_caption_->setText(qtext(designer::box_caption(Box::StopEdge, response)));
-    box(Box::Bandwidth)->setEnabled(response == synthesis::ResponseType::Bandpass);
+    const auto response = lc_designer_form::chosen<lcfilter::synthesis::ResponseType>(shape_);
+    cutoff_caption_->setText(lc_designer_form::qtext(
+        lcfilter::designer::box_caption(lcfilter::designer::Box::Cutoff, response)));
+    stop_edge_caption_->setText(lc_designer_form::qtext(
+        lcfilter::designer::box_caption(lcfilter::designer::Box::StopEdge, response)));
+    box(lcfilter::designer::Box::Bandwidth)
+        ->setEnabled(response == lcfilter::synthesis::ResponseType::Bandpass);
 }
 
 void LcDesignerForm::show_outcome(const lcfilter::designer::Outcome& outcome, Boxes refill) {
@@ -402,18 +405,21 @@ void LcDesignerForm::show_parts() {
 }
 
 void LcDesignerForm::show_fewest() {
-    using namespace lc_designer_form;
-    const std::vector<designer::FitRow> rows = designer::fit_rows(state_.search());
+    const std::vector<lcfilter::designer::FitRow> rows =
+        lcfilter::designer::fit_rows(state_.search());
     fewest_->set_row_count(1 + static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        const designer::FitRow& row = rows[i];
-        fewest_->set_cell_text(r, kFewestMark, row.fewest ? QStringLiteral("fewest") : QString());
-        fewest_->set_cell_text(r, kFamily, qtext(row.family));
-        fewest_->set_cell_text(r, kOrder, qtext(row.order));
-        fewest_->set_cell_text(r, kInductors, qtext(row.inductors));
-        fewest_->set_cell_text(r, kCapacitors, qtext(row.capacitors));
-        fewest_->set_cell_text(r, kMargin, qtext(row.margin));
+        const lcfilter::designer::FitRow& row = rows[i];
+        fewest_->set_cell_text(r, lc_designer_form::kFewestMark,
+                               row.fewest ? QStringLiteral("fewest") : QString());
+        fewest_->set_cell_text(r, lc_designer_form::kFamily, lc_designer_form::qtext(row.family));
+        fewest_->set_cell_text(r, lc_designer_form::kOrder, lc_designer_form::qtext(row.order));
+        fewest_->set_cell_text(r, lc_designer_form::kInductors,
+                               lc_designer_form::qtext(row.inductors));
+        fewest_->set_cell_text(r, lc_designer_form::kCapacitors,
+                               lc_designer_form::qtext(row.capacitors));
+        fewest_->set_cell_text(r, lc_designer_form::kMargin, lc_designer_form::qtext(row.margin));
     }
     fewest_note_->setText(
         QStringLiteral("Double-click a row, or press Enter on it, to design "
