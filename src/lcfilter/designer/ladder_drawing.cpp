@@ -201,29 +201,76 @@ double height_of(Symbol symbol) {
     return 150;
 }
 
-// The user scale that shows the ladder whole: `width` units across, the wire where the
-// labels above it leave room. The labels' height in units depends on the scale itself, so
-// the scale is settled in a few rounds.
-void fit_scale(Sheet& sheet, double width, double below, const std::vector<Symbol>& symbols,
-               const std::vector<int>& labels) {
+// Where a position's labels start, from its left end.
+double label_offset(Symbol symbol) {
+    switch (symbol) {
+        case Symbol::ShuntCapacitor:
+        case Symbol::ShuntCoil:
+        case Symbol::ShuntResonator:
+            return 800;
+        case Symbol::ShuntTank:
+        case Symbol::ShuntResonatorAndTank:
+            return 950;
+        default:
+            break;
+    }
+    return 250;
+}
+
+// A label's width on the sheet, in twips: a generous average character of the label font.
+constexpr double kCharacterTwips = 80;
+
+// Characters, not bytes ("µ" and "Ω" are two bytes each).
+double characters(const std::string& text) {
+    double n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+// One position: its symbol, its labels, and the wire added after it where its labels are
+// wider than a position.
+struct Position {
+    Symbol symbol;
+    std::vector<std::string> labels;
+    double extra = 0;
+};
+
+// Sets the scale for the positions as they are now; returns its twips per unit.
+double apply_scale(Sheet& sheet, const std::vector<Position>& positions, double above,
+                   double below) {
+    double width = 2 * kEnds;
+    for (const Position& p : positions) width += kPositionWidth + p.extra;
+    // The terminals' captions and grounds reach 600 beyond either end.
+    const double span = width + 1200;
+    const double k = std::min(sheet.width_twips() / span, sheet.height_twips() / (above + below));
+    const double left = -600 - (sheet.width_twips() / k - span) / 2;
+    const double top = -above - (sheet.height_twips() / k - above - below) / 2;
+    sheet.scale(left, top, left + sheet.width_twips() / k, top + sheet.height_twips() / k);
+    return k;
+}
+
+// The user scale that shows the ladder whole, the wire where the labels above it leave
+// room, each position as wide as its labels need. The labels' size in units depends on the
+// scale itself, so the scale is settled in a few rounds.
+void fit_scale(Sheet& sheet, std::vector<Position>& positions, double below) {
     double above = 1000;
-    for (int round = 0; round < 4; ++round) {
-        // The terminals' captions and grounds reach 600 beyond either end.
-        const double span = width + 1200;
-        const double k =
-            std::min(sheet.width_twips() / span, sheet.height_twips() / (above + below));
-        const double left = -600 - (sheet.width_twips() / k - span) / 2;
-        const double top = -above - (sheet.height_twips() / k - above - below) / 2;
-        sheet.scale(left, top, left + sheet.width_twips() / k, top + sheet.height_twips() / k);
+    for (int round = 0; round < 5; ++round) {
+        const double k = apply_scale(sheet, positions, above, below);
         const double line = sheet.line_height();
-        double needed = 2 * line + 200;  // the terminals' captions
-        for (std::size_t i = 0; i < symbols.size(); ++i) {
-            if (in_series(symbols[i])) {
-                needed = std::max(needed, height_of(symbols[i]) + 100 + labels[i] * line + 100);
+        above = 2 * line + 200;  // the terminals' captions
+        for (Position& p : positions) {
+            double widest = 0;
+            for (const std::string& l : p.labels) widest = std::max(widest, characters(l));
+            p.extra = std::max(
+                0.0, label_offset(p.symbol) + widest * kCharacterTwips / k + 100 - kPositionWidth);
+            if (in_series(p.symbol)) {
+                above = std::max(above, height_of(p.symbol) + 100 +
+                                            static_cast<double>(p.labels.size()) * line + 100);
             }
         }
-        above = needed;
     }
+    // The positions drawn are the ones the scale is set for.
+    apply_scale(sheet, positions, above, below);
 }
 
 }  // namespace ladder_drawing
@@ -238,31 +285,33 @@ void draw_ladder(Sheet& sheet, const synthesis::Settings& s, const synthesis::Re
 
     std::map<int, std::vector<const synthesis::Part*>> parts_at;
     for (const synthesis::Part& p : ladder.parts) parts_at[position_of(p.name)].push_back(&p);
-    std::vector<Symbol> symbols;
-    std::vector<int> labels;
+    std::vector<Position> positions;
     double below = kTerminalDepth;
     for (std::size_t i = 0; i < branches.size(); ++i) {
-        symbols.push_back(symbol_of(branches[i].kind, s.response));
-        labels.push_back(static_cast<int>(parts_at[static_cast<int>(i + 1)].size()));
-        below = std::max(below, depth_of(symbols.back()));
+        Position p{symbol_of(branches[i].kind, s.response), {}, 0};
+        for (const synthesis::Part* part : parts_at[static_cast<int>(i + 1)]) {
+            const bool c = part->kind == synthesis::Part::Kind::Capacitor;
+            p.labels.push_back(part->name + " " + si_text(part->value, 4, c ? "F" : "H"));
+        }
+        below = std::max(below, depth_of(p.symbol));
+        positions.push_back(std::move(p));
     }
-    const double width = 2 * kEnds + kPositionWidth * static_cast<double>(branches.size());
-    fit_scale(sheet, width, below + 100, symbols, labels);
+    fit_scale(sheet, positions, below + 100);
     const double line = sheet.line_height();
 
     terminal(sheet, 0, "Source", s.source_ohms);
     double x = kEnds;
     wire(sheet, 30, kWireY, x, kWireY);
-    for (std::size_t i = 0; i < branches.size(); ++i) {
-        Point label = draw_symbol(sheet, symbols[i], x);
-        const auto& here = parts_at[static_cast<int>(i + 1)];
-        if (in_series(symbols[i])) label.y -= 100 + static_cast<double>(here.size()) * line;
-        for (const synthesis::Part* p : here) {
-            const bool c = p->kind == synthesis::Part::Kind::Capacitor;
-            sheet.print_at(label.x, label.y, p->name + " " + si_text(p->value, 4, c ? "F" : "H"));
+    for (const Position& p : positions) {
+        Point label = draw_symbol(sheet, p.symbol, x);
+        if (in_series(p.symbol)) label.y -= 100 + static_cast<double>(p.labels.size()) * line;
+        for (const std::string& text : p.labels) {
+            sheet.print_at(label.x, label.y, text);
             label.y += line;
         }
         x += kPositionWidth;
+        if (p.extra > 0) wire(sheet, x, kWireY, x + p.extra, kWireY);
+        x += p.extra;
     }
     wire(sheet, x, kWireY, x + kEnds - 30, kWireY);
     terminal(sheet, x + kEnds, "Load", ladder.circuit.terminations.load_ohms);

@@ -211,7 +211,9 @@ void LcDesignerForm::build_controls() {
     for (int c = 0; c < lc_designer_form::kPartColumns; ++c) {
         parts_->set_cell_text(0, c, QString::fromUtf8(part_headings[c]));
     }
-    parts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    parts_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    parts_->horizontalHeader()->setStretchLastSection(true);
+    parts_->setMinimumWidth(300);
 
     plot_ = add_plot(middle, QStringLiteral("InsertionLoss"), 4);
 
