@@ -235,13 +235,14 @@ struct Position {
     double extra = 0;
 };
 
-// Sets the scale for the positions as they are now; returns its twips per unit.
-double apply_scale(Sheet& sheet, const std::vector<Position>& positions, double above,
-                   double below) {
+// Sets the scale for the positions as they are now, `right` units beyond the load (its
+// captions); returns its twips per unit.
+double apply_scale(Sheet& sheet, const std::vector<Position>& positions, double above, double below,
+                   double right) {
     double width = 2 * kEnds;
     for (const Position& p : positions) width += kPositionWidth + p.extra;
-    // The terminals' captions and grounds reach 600 beyond either end.
-    const double span = width + 1200;
+    // The source's captions and ground reach 600 before it.
+    const double span = 600 + width + right;
     const double k = std::min(sheet.width_twips() / span, sheet.height_twips() / (above + below));
     const double left = -600 - (sheet.width_twips() / k - span) / 2;
     const double top = -above - (sheet.height_twips() / k - above - below) / 2;
@@ -252,10 +253,13 @@ double apply_scale(Sheet& sheet, const std::vector<Position>& positions, double 
 // The user scale that shows the ladder whole, the wire where the labels above it leave
 // room, each position as wide as its labels need. The labels' size in units depends on the
 // scale itself, so the scale is settled in a few rounds.
-void fit_scale(Sheet& sheet, std::vector<Position>& positions, double below) {
+void fit_scale(Sheet& sheet, std::vector<Position>& positions, double below, double load_caption) {
     double above = 1000;
+    double right = 600;
     for (int round = 0; round < 5; ++round) {
-        const double k = apply_scale(sheet, positions, above, below);
+        const double k = apply_scale(sheet, positions, above, below, right);
+        // The load's captions start 350 before it.
+        right = std::max(600.0, load_caption * kCharacterTwips / k - 350 + 50);
         const double line = sheet.line_height();
         above = 2 * line + 200;  // the terminals' captions
         for (Position& p : positions) {
@@ -270,7 +274,7 @@ void fit_scale(Sheet& sheet, std::vector<Position>& positions, double below) {
         }
     }
     // The positions drawn are the ones the scale is set for.
-    apply_scale(sheet, positions, above, below);
+    apply_scale(sheet, positions, above, below, right);
 }
 
 }  // namespace ladder_drawing
@@ -296,7 +300,9 @@ void draw_ladder(Sheet& sheet, const synthesis::Settings& s, const synthesis::Re
         below = std::max(below, depth_of(p.symbol));
         positions.push_back(std::move(p));
     }
-    fit_scale(sheet, positions, below + 100);
+    const double load_ohms = ladder.circuit.terminations.load_ohms;
+    fit_scale(sheet, positions, below + 100,
+              std::max(characters("Load"), characters(si_text(load_ohms, 4, "Ω"))));
     const double line = sheet.line_height();
 
     terminal(sheet, 0, "Source", s.source_ohms);
@@ -314,7 +320,7 @@ void draw_ladder(Sheet& sheet, const synthesis::Settings& s, const synthesis::Re
         x += p.extra;
     }
     wire(sheet, x, kWireY, x + kEnds - 30, kWireY);
-    terminal(sheet, x + kEnds, "Load", ladder.circuit.terminations.load_ohms);
+    terminal(sheet, x + kEnds, "Load", load_ohms);
 }
 
 }  // namespace morvanex::lcfilter::designer
