@@ -9,6 +9,7 @@
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 #include "handycalc/handy_form.h"
+#include "lcfilter/designer/lc_designer_form.h"
 #include "lcfilter/lc_filter_form.h"
 #include "pictures/picture_forms.h"
 #include "rcfilter/rc_filter_form.h"
@@ -34,6 +35,7 @@ void register_program_windows() {
     windows.register_window(names::rf_psn, [] { return new RfPsnForm(); });
     windows.register_window(names::response, [] { return new ResponseForm(); });
     windows.register_window(names::optimum, [] { return new OptimumForm(); });
+    windows.register_window(names::lc_designer, [] { return new LcDesignerForm(); });
 }
 
 void start_program() {

@@ -1,10 +1,15 @@
 #include "lcfilter/lc_filter_form.h"
 
+#include <QAction>
 #include <QRadioButton>
 
 #include "common/ui/entry_box.h"
 #include "common/ui/message_service.h"
+#include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
+#include "common/ui/window_services.h"
+#include "lcfilter/designer/from_lc_window.h"
+#include "lcfilter/designer/lc_design_handover.h"
 #include "lcfilter/messages.h"
 #include "lcfilter/prototypes.h"
 #include "lcfilter/sheets.h"
@@ -127,6 +132,14 @@ void LcFilterForm::build_controls() {
                           window_names::menu);
     add_print_button({"Command3", "PRINT", {480, 8760, 1215, 495}, kWindowFont});
     fit_captions();
+    // The sheet is the window's own client area: its right-click offers the designer, once
+    // a design has been drawn.
+    setToolTip(window_entries::lc_designer_tooltip);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    lc_designer_entry_ = new QAction(window_entries::lc_designer, this);
+    lc_designer_entry_->setEnabled(false);
+    addAction(lc_designer_entry_);
+    connect(lc_designer_entry_, &QAction::triggered, this, &LcFilterForm::open_lc_designer);
 }
 
 EntryBox* LcFilterForm::box(Entry which) const {
@@ -154,6 +167,7 @@ void LcFilterForm::on_activate() {
     lcfilter::Settings bandpass = settings_;
     bandpass.filter_type = FilterType::Bandpass;
     lcfilter::draw_design(sheet(), bandpass);
+    if (lcfilter::check(bandpass) == lcfilter::Refusal::None) drawn(bandpass);
 }
 
 void LcFilterForm::choose_type(FilterType type) {
@@ -195,6 +209,19 @@ void LcFilterForm::run() {
         return;
     }
     busy([this] { lcfilter::draw_design(sheet(), settings_); });
+    drawn(settings_);
+}
+
+void LcFilterForm::drawn(const lcfilter::Settings& design) {
+    drawn_ = design;
+    lc_designer_entry_->setEnabled(true);
+}
+
+void LcFilterForm::open_lc_designer() {
+    if (!drawn_) return;
+    auto* designer = WindowServices::get().show_as<lcfilter::designer::LcDesignHandover>(
+        window_names::lc_designer);
+    if (designer) designer->design_from(lcfilter::designer::designer_settings(*drawn_));
 }
 
 }  // namespace morvanex

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,33 @@ TEST(LadderSymbols, EachSymbolHasItsGeometry) {
         c.draw(sheet);
         EXPECT_EQ(lcfilter::testing::described(sheet), c.expected);
     }
+}
+
+bool has(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The elliptic resonators join the main wire where their length says, and reach ground.
+TEST(LadderSymbols, ResonatorsOfEllipticLaddersMeetTheWireAndGround) {
+    Sheet tank(12000, 10000);
+    series_tank(tank, {2000, 4000});
+    const Lines t = lcfilter::testing::described(tank);
+    EXPECT_TRUE(has(t, "L 2000 4000 2200 4000"));
+    EXPECT_TRUE(has(t, "L 3000 4000 3200 4000"));
+    EXPECT_EQ(2000 + kSeriesTankLength, 3200);
+    // The rails: the coil's leads above, the capacitor's plates below, joined at both ends.
+    EXPECT_TRUE(has(t, "L 2200 3700 2200 4300"));
+    EXPECT_TRUE(has(t, "L 3000 3700 3000 4300"));
+    EXPECT_TRUE(has(t, "L 2200 3700 2360 3700"));
+    EXPECT_TRUE(has(t, "L 2550 4150 2550 4450"));
+
+    Sheet shunt(12000, 10000);
+    shunt_resonator(shunt, {2000, 4000});
+    const Lines r = lcfilter::testing::described(shunt);
+    EXPECT_EQ(r.front(), "L 2000 4000 2000 4200");
+    EXPECT_TRUE(has(r, "L 2000 5000 2000 5300"));  // from the coil to the plates
+    EXPECT_TRUE(has(r, "L 1850 5300 2150 5300"));
+    EXPECT_TRUE(has(r, "L 1850 5700 2150 5700"));  // ground, 1700 below the node
 }
 
 // Arc angles are whole fractions of the program's pi, not of the exact one.

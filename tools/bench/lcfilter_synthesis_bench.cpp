@@ -4,6 +4,7 @@
 // lowpass mask over every family and order (budget 20 ms).
 #include <benchmark/benchmark.h>
 
+#include "lcfilter/designer/designer_state.h"
 #include "lcfilter/synthesis/mask_search.h"
 #include "lcfilter/synthesis/synthesis.h"
 
@@ -37,6 +38,37 @@ void BM_FewestPartsForHarmonicLowpass(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FewestPartsForHarmonicLowpass)->Unit(benchmark::kMillisecond);
+
+// What the LC designer window does on Design: a 15th-order ladder (Chebyshev,
+// 50 to 200 ohms, bandpass) read from the boxes, synthesized, made real, its parts listed
+// and its S21 and S11 computed by the engine at the plot's 401 points.
+void BM_DesignerDesignsFromTheBoxes(benchmark::State& state) {
+    namespace designer = morvanex::lcfilter::designer;
+    designer::LcDesignerState designer_state;
+    designer::Entered e = designer::entered_of(designer_state.settings());
+    e.choices.response = ResponseType::Bandpass;
+    e.text(designer::Box::Order) = "15";
+    e.text(designer::Box::Cutoff) = "7.1M";
+    e.text(designer::Box::Bandwidth) = "300k";
+    e.text(designer::Box::LoadR) = "200";
+    for (auto _ : state) {
+        if (!designer_state.design(e).done()) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(designer_state.plot().series.data());
+    }
+}
+BENCHMARK(BM_DesignerDesignsFromTheBoxes)->Unit(benchmark::kMillisecond);
+
+// The designer's Find fewest parts for the harmonic lowpass mask, boxes read included.
+void BM_DesignerFindsFewest(benchmark::State& state) {
+    namespace designer = morvanex::lcfilter::designer;
+    designer::LcDesignerState designer_state;
+    const designer::Entered e = designer::entered_of(designer_state.settings());
+    for (auto _ : state) {
+        if (!designer_state.find_fewest(e).done()) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(designer_state.search().fits.data());
+    }
+}
+BENCHMARK(BM_DesignerFindsFewest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

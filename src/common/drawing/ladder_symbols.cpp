@@ -98,18 +98,59 @@ void horizontal_coil(Sheet& sheet, Point left_end, double r) {
     ladder_segment(sheet, x + 8 * r, y, x + 10 * r, y);
 }
 
-void vertical_coil(Sheet& sheet, Point top_end, double r) {
+void vertical_coil_lead(Sheet& sheet, Point top_end, double r) {
     const double x = top_end.x;
     const double y = top_end.y;
     ladder_segment(sheet, x, y, x, y + 2 * r);
     for (int k = 3; k <= 7; ++k) loop(sheet, x, y + k * r, r, vertical_loop(k));
     ladder_segment(sheet, x, y + 8 * r, x, y + 10 * r);
-    ladder_ground(sheet, {x, y + 10 * r});
+}
+
+void vertical_coil(Sheet& sheet, Point top_end, double r) {
+    vertical_coil_lead(sheet, top_end, r);
+    ladder_ground(sheet, {top_end.x, top_end.y + 10 * r});
 }
 
 void series_resonator(Sheet& sheet, Point left_end) {
     horizontal_coil(sheet, left_end, 120);
     upright_plates(sheet, left_end.x + 1200, left_end.y, 150);
+}
+
+void inline_capacitor(Sheet& sheet, Point left_end, double length) {
+    const double x = left_end.x;
+    const double y = left_end.y;
+    const double plate = x + length / 2 - 50;
+    ladder_segment(sheet, x, y, plate, y);
+    upright_plates(sheet, plate, y, 150);
+    ladder_segment(sheet, plate + 100, y, x + length, y);
+}
+
+void vertical_capacitor(Sheet& sheet, Point top_end, double length) {
+    const double x = top_end.x;
+    const double y = top_end.y;
+    const double plate = y + length / 2 - 50;
+    ladder_segment(sheet, x, y, x, plate);
+    flat_plates(sheet, x, plate);
+    ladder_segment(sheet, x, plate + 100, x, y + length);
+}
+
+void series_tank(Sheet& sheet, Point left_end) {
+    const double x = left_end.x;
+    const double y = left_end.y;
+    const double join_left = x + 200;
+    const double join_right = x + kSeriesTankLength - 200;
+    ladder_segment(sheet, x, y, join_left, y);
+    ladder_segment(sheet, join_right, y, x + kSeriesTankLength, y);
+    ladder_segment(sheet, join_left, y - 300, join_left, y + 300);
+    ladder_segment(sheet, join_right, y - 300, join_right, y + 300);
+    horizontal_coil(sheet, {join_left, y - 300}, (join_right - join_left) / 10);
+    inline_capacitor(sheet, {join_left, y + 300}, join_right - join_left);
+}
+
+void shunt_resonator(Sheet& sheet, Point node) {
+    vertical_coil_lead(sheet, node, 100);
+    vertical_capacitor(sheet, {node.x, node.y + 1000}, kShuntResonatorDepth - 1000);
+    ladder_ground(sheet, {node.x, node.y + kShuntResonatorDepth});
 }
 
 }  // namespace morvanex::drawing

@@ -34,4 +34,23 @@ void vertical_coil(Sheet& sheet, Point top_end, double r);
 void series_resonator(Sheet& sheet, Point left_end);
 constexpr double kSeriesResonatorLength = 1300;
 
+// The pieces the resonators of elliptic ladders are built from, in the same style.
+// A capacitor in a horizontal wire from `left_end`, `length` long (at least 200): upright
+// plates 300 tall in its middle, 100 apart.
+void inline_capacitor(Sheet& sheet, Point left_end, double length);
+// A coil from `top_end` to 10 r below it, without a ground (a coil within a shunt arm).
+void vertical_coil_lead(Sheet& sheet, Point top_end, double r);
+// A capacitor in a vertical wire from `top_end`, `length` long (at least 200): flat plates
+// 300 wide in its middle, 100 apart.
+void vertical_capacitor(Sheet& sheet, Point top_end, double length);
+
+// A tank in the main wire, from `left_end`: a coil of pitch 80 on a rail 300 above the wire
+// and a capacitor on a rail 300 below it, joined 200 from either end.
+void series_tank(Sheet& sheet, Point left_end);
+constexpr double kSeriesTankLength = 1200;
+// A coil of pitch 100 and a capacitor in series from a node on the main wire down to
+// ground, which lies 1700 below the node.
+void shunt_resonator(Sheet& sheet, Point node);
+constexpr double kShuntResonatorDepth = 1700;
+
 }  // namespace morvanex::drawing

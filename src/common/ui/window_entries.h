@@ -13,4 +13,9 @@ inline const QString optimum = QStringLiteral("Optimum PSN...");
 inline const QString optimum_tooltip = QStringLiteral(
     "The optimum (equiripple) network for a band: fewest sections for a target, R and C");
 
+inline const QString lc_designer = QStringLiteral("LC designer...");
+inline const QString lc_designer_tooltip = QStringLiteral(
+    "Right-click: the LC designer, with this design: elliptic and any order, unequal "
+    "terminations, the fewest parts for a mask");
+
 }  // namespace morvanex::window_entries

@@ -1,0 +1,44 @@
+// A filter's scattering parameters as a Touchstone file (.s2p) for a simulator or a network
+// analyser's software: S11, S21, S12 and S22 over a list of frequencies, each port referred
+// to its own termination. S12 and S22 are the filter driven from its output (its
+// terminations swapped), as the engine computes them, not assumed from reciprocity.
+//
+// Equal terminations write version 1 ("# Hz S MA R 50"); unequal ones cannot be said in
+// version 1, which has one reference for both ports, so they write version 2.0 with a
+// [Reference] line per port. Magnitudes and angles (degrees), numbers at full precision
+// whatever the locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/circuit/filter_circuit.h"
+#include "common/circuit/polar.h"
+
+namespace morvanex::circuit {
+
+struct SParameters {
+    double frequency = 0;  // Hz
+    Polar s11, s21, s12, s22;
+};
+
+struct TwoPortData {
+    double port1_ohms = 50;
+    double port2_ohms = 50;
+    std::vector<SParameters> points;
+};
+
+// None where two_port_sweep has none either way round, or a termination is open or zero.
+std::optional<TwoPortData> s_parameters(const FilterCircuit& filter,
+                                        const std::vector<double>& frequencies);
+
+// `comment` lines come first, each after "! ".
+std::string touchstone_text(const TwoPortData& data, std::string_view comment);
+
+// The file read back (versions 1 and 2.0 as written above, MA, RI or DB, any frequency unit):
+// for tests and for checking a file written; none for text that is no such file.
+std::optional<TwoPortData> read_touchstone(std::string_view text);
+
+}  // namespace morvanex::circuit

@@ -1,0 +1,83 @@
+#include "lcfilter/designer/designer_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/circuit/two_port.h"
+
+namespace morvanex::lcfilter::designer {
+
+namespace designer_plot {
+
+constexpr int kPoints = 401;
+
+std::vector<double> spaced(double low, double high, bool log) {
+    std::vector<double> f(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const double t = static_cast<double>(i) / (kPoints - 1);
+        f[static_cast<std::size_t>(i)] =
+            log ? low * std::pow(high / low, t) : low + (high - low) * t;
+    }
+    return f;
+}
+
+double on_plot(const std::optional<circuit::Polar>& p) {
+    if (!p) return kPlotFloorDb;
+    const double db = p->db();
+    return std::isfinite(db) ? std::clamp(db, kPlotFloorDb, 0.0) : kPlotFloorDb;
+}
+
+}  // namespace designer_plot
+
+Sweep response_sweep(const synthesis::Settings& s) {
+    using designer_plot::spaced;
+    if (s.response != synthesis::ResponseType::Bandpass) {
+        return {spaced(s.pass_edge_hz / 10, s.pass_edge_hz * 10, true), true};
+    }
+    if (s.bandwidth_hz < s.center_hz / 3) {
+        const double low = std::max(s.center_hz - 5 * s.bandwidth_hz, s.center_hz / 10);
+        return {spaced(low, s.center_hz + 5 * s.bandwidth_hz, false), false};
+    }
+    return {spaced(s.center_hz / 10, s.center_hz * 10, true), true};
+}
+
+Plot insertion_loss_plot(const synthesis::Settings& s, const circuit::FilterCircuit& ladder) {
+    const Sweep sweep = response_sweep(s);
+    Plot plot;
+    plot.title = "S21 and S11 between the terminations";
+    plot.x_title = "Frequency (Hz)";
+    plot.y_title = "dB";
+    plot.log_x = sweep.log;
+    plot.x_range = {sweep.frequencies.front(), sweep.frequencies.back()};
+    plot.y_range = {kPlotFloorDb, 0};
+    plot.y_ticks = 13;
+    PlotSeries s21{"S21", Rgb{0, 0, 192}, PlotStyle::Line, {}, 0};
+    PlotSeries s11{"S11", Rgb{192, 0, 0}, PlotStyle::Dashed, {}, 0};
+    if (const auto points = circuit::two_port_sweep(ladder, sweep.frequencies)) {
+        for (const circuit::TwoPortPoint& p : *points) {
+            s21.points.push_back({p.frequency, designer_plot::on_plot(p.s21)});
+            s11.points.push_back({p.frequency, designer_plot::on_plot(p.s11)});
+        }
+    }
+    // The passband shaded: up to the cutoff, from it, or the bandwidth around the centre.
+    switch (s.response) {
+        case synthesis::ResponseType::Lowpass:
+            plot.band = PlotRange{plot.x_range.low, s.pass_edge_hz};
+            break;
+        case synthesis::ResponseType::Highpass:
+            plot.band = PlotRange{s.pass_edge_hz, plot.x_range.high};
+            break;
+        case synthesis::ResponseType::Bandpass: {
+            // The geometric centre: the band edges multiply to its square.
+            const double half = s.bandwidth_hz / 2;
+            const double low = std::sqrt(half * half + s.center_hz * s.center_hz) - half;
+            plot.band = PlotRange{low, low + s.bandwidth_hz};
+            break;
+        }
+    }
+    plot.series = {std::move(s21), std::move(s11)};
+    return plot;
+}
+
+}  // namespace morvanex::lcfilter::designer

@@ -1,0 +1,127 @@
+#include "lcfilter/designer/designer_state.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+#include <variant>
+
+#include "common/numbers.h"
+#include "lcfilter/designer/designer_plot.h"
+#include "lcfilter/designer/designer_texts.h"
+
+namespace morvanex::lcfilter::designer {
+
+namespace designer_state {
+
+using synthesis::Refusal;
+
+bool unrealizable(Refusal why) {
+    return why == Refusal::LoadTooCloseToSource || why == Refusal::LoadOnOtherSide ||
+           why == Refusal::NoPositiveLadder;
+}
+
+// A load the ladder needs exactly is a boundary: typed back from a box it might fall on the
+// wrong side. Rounded away from the source to four significant digits it reads back whole
+// and still builds (a load further away only spends a little of the ripple).
+Settings with_typable_load(Settings s, const Settings& asked) {
+    if (s.load_ohms == asked.load_ohms) return s;
+    const double scale = std::pow(10.0, std::floor(std::log10(s.load_ohms)) - 3);
+    const double steps = s.load_ohms / scale;
+    const double rounded =
+        (s.load_ohms > s.source_ohms ? std::ceil(steps) : std::floor(steps)) * scale;
+    Settings t = s;
+    // The double the text reads as, so that the box shows exactly these digits.
+    const std::string text = decimal_text(rounded, 4);
+    std::from_chars(text.data(), text.data() + text.size(), t.load_ohms);
+    return t.check() == Refusal::None ? t : s;
+}
+
+Settings default_settings() {
+    Settings s;
+    s.family = synthesis::Family::Chebyshev;
+    s.order = 5;
+    s.ripple_db = 0.1;
+    s.response = synthesis::ResponseType::Lowpass;
+    s.pass_edge_hz = 7.3e6;
+    s.stop_edge_hz = 14.6e6;
+    s.stop_attenuation_db = 50;
+    s.source_ohms = s.load_ohms = 50;
+    return s;
+}
+
+}  // namespace designer_state
+
+LcDesignerState::LcDesignerState() {
+    const Settings s = designer_state::default_settings();
+    accept(s, synthesis::design(s));
+}
+
+Outcome LcDesignerState::design(const Entered& entered) {
+    const auto read = read_design(entered, settings_);
+    if (const auto* refused = std::get_if<BoxRefusal>(&read)) {
+        return {Outcome::Kind::BoxRefused, refused->box, refused->message};
+    }
+    return design(std::get<Settings>(read));
+}
+
+Outcome LcDesignerState::design(const Settings& s) {
+    synthesis::RealLadder built = synthesis::design(s);
+    const synthesis::Refusal why = built.refusal;
+    if (why == synthesis::Refusal::None) {
+        accept(s, std::move(built));
+        return {};
+    }
+    if (designer_state::unrealizable(why)) {
+        unrealized_ = s;
+        alternatives_.clear();
+        for (const Settings& a : synthesis::realizable_alternatives(s)) {
+            alternatives_.push_back(designer_state::with_typable_load(a, s));
+        }
+        std::string message = unrealizable_text(s, why);
+        message += alternatives_.empty()
+                       ? " No ladder near it can be built."
+                       : " The nearest that can be built are listed under Alternatives.";
+        return {Outcome::Kind::Unrealizable, Box::Order, message};
+    }
+    // The attenuation a stopband edge gives is judged by the synthesis alone.
+    const BoxRefusal refused = box_refusal(why, s);
+    return {Outcome::Kind::BoxRefused, refused.box, refused.message};
+}
+
+Outcome LcDesignerState::find_fewest(const Entered& entered) {
+    const auto read = read_mask(entered);
+    if (const auto* refused = std::get_if<BoxRefusal>(&read)) {
+        return {Outcome::Kind::BoxRefused, refused->box, refused->message};
+    }
+    mask_ = std::get<MaskEntered>(read);
+    search_ = synthesis::search_mask(mask_->lowpass);
+    return {};
+}
+
+Outcome LcDesignerState::take_fit(std::size_t row) {
+    if (!mask_ || row >= search_.fits.size() || search_.fits[row].order == 0) {
+        return {Outcome::Kind::BoxRefused, Box::Order, "That row holds no ladder to take."};
+    }
+    return design(fit_as_entered(search_.fits[row], *mask_, settings_));
+}
+
+Outcome LcDesignerState::take_alternative(std::size_t row) {
+    if (row >= alternatives_.size()) {
+        return {Outcome::Kind::BoxRefused, Box::Order, "There is no such alternative."};
+    }
+    const Settings chosen = alternatives_[row];
+    return design(chosen);
+}
+
+std::string LcDesignerState::title() const {
+    return design_title(settings_, ladder_.prototype);
+}
+
+void LcDesignerState::accept(const Settings& s, synthesis::RealLadder ladder) {
+    settings_ = s;
+    ladder_ = std::move(ladder);
+    plot_ = insertion_loss_plot(settings_, ladder_.circuit);
+    alternatives_.clear();
+}
+
+}  // namespace morvanex::lcfilter::designer
