@@ -2,7 +2,7 @@
 
 namespace morvanex::lcfilter::designer {
 
-synthesis::Settings designer_settings(const Settings& lc) {
+synthesis::Settings designer_settings(const lcfilter::Settings& lc) {
     using synthesis::Family;
     using synthesis::ResponseType;
     synthesis::Settings s;

@@ -13,6 +13,6 @@ namespace morvanex::lcfilter::designer {
 // change (taps on the end capacitors) has no counterpart: both terminations are the circuit
 // impedance. The elliptic stopband is asked at twice the cutoff (half for a highpass, three
 // times the width for a bandpass), as the designer would be given it.
-synthesis::Settings designer_settings(const Settings& lc);
+synthesis::Settings designer_settings(const lcfilter::Settings& lc);
 
 }  // namespace morvanex::lcfilter::designer
