@@ -3,6 +3,7 @@
 
 #include "app/app_windows.h"
 #include "app/first_paint_exit.h"
+#include "app/language_choice.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/window_services.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(morvanex::program_icon());
     // The window services end the program when its last window goes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window is built: the windows take their texts as they are built.
+    if (!morvanex::choose_program_language(QApplication::arguments())) return 2;
 
     if (qEnvironmentVariableIsSet(morvanex::kExitAfterFirstPaintVariable)) {
         morvanex::exit_after_first_design_paint();

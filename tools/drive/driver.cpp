@@ -9,12 +9,14 @@
 #include <QTest>
 
 #include "app/app_windows.h"
+#include "common/language/language.h"
 #include "common/ui/file_dialog_service.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/form.h"
 #include "common/ui/message_service.h"
 #include "common/ui/print_service.h"
 #include "common/ui/window_services.h"
+#include "japanese_left.h"
 #include "json_subset.h"
 #include "random_play.h"
 #include "user_reach.h"
@@ -165,6 +167,19 @@ int Driver::execute(const QString& line) {
         QString why;
         if (!json_matches(wanted.object(), current, why))
             return fail(1, "expectation failed: " + why);
+        return 0;
+    }
+    if (command == "language" && args.size() == 1) {
+        const std::optional<Language> language = language_named(args[0]);
+        if (!language) return fail(2, "language takes ja or en: " + line);
+        QString error;
+        const QString directory = translations_directory(QCoreApplication::applicationDirPath());
+        if (!use_language(*language, directory, &error)) return fail(2, error);
+        return 0;
+    }
+    if (command == "english" && args.isEmpty()) {
+        const QStringList left = japanese_left(state());
+        if (!left.isEmpty()) return fail(1, "Japanese left in English:\n  " + left.join("\n  "));
         return 0;
     }
     if (command == "refuse") {

@@ -21,6 +21,10 @@
 //   refuse COMMAND         COMMAND must be refused as something a user cannot do (a line
 //                          that makes no sense, such as an unknown command, still fails)
 //   shot W FILE.png        save the window's image
+//   language ja|en         the language of the windows loaded from now on (Japanese unless
+//                          a scenario asks for English)
+//   english                every text shown (captions, controls, tooltips, sheets, and the
+//                          messages since the last dump, which it consumes) is free of Japanese
 //   random SEED COUNT      COUNT random user events over every window the program reaches,
 //                          from a fresh start (see random_play.h)
 // `expect` checks the state a `dump` would print against a partial JSON object and, like a

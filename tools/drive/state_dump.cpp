@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 
+#include "common/language/shown_text.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/form.h"
 #include "common/ui/plot_panel.h"
@@ -45,7 +46,7 @@ QJsonObject item_json(const SheetItem& item) {
                 return {{"type", "text"},
                         {"x", it.x},
                         {"y", it.y},
-                        {"text", q(it.text)},
+                        {"text", shown_text(q(it.text))},
                         {"color", q(hex(it.color))},
                         {"size", it.size},
                         {"bold", it.bold}};

@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "common/language/shown_text.h"
 #include "common/ui/qt_colour.h"
 #include "common/ui/twips.h"
 
@@ -101,7 +102,7 @@ void set_back_color(QWidget* control, Rgb color) {
 
 ClickLabel* make_label(QWidget* parent, const QString& name, const QString& caption, TwipsRect rect,
                        const QFont& font, std::optional<Rgb> fore, std::optional<Rgb> back) {
-    auto* label = new ClickLabel(caption, parent);
+    auto* label = new ClickLabel(shown_text(caption), parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -114,7 +115,7 @@ ClickLabel* make_label(QWidget* parent, const QString& name, const QString& capt
 
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption,
                          TwipsRect rect, const QFont& font, std::optional<Rgb> face) {
-    auto* button = new CaptionButton(caption, parent);
+    auto* button = new CaptionButton(shown_text(caption), parent);
     button->setObjectName(name);
     button->setFont(font);
     button->setAutoDefault(false);
@@ -130,7 +131,7 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
 QRadioButton* make_option(QWidget* parent, const QString& name, const QString& caption,
                           TwipsRect rect, const QFont& font, std::optional<Rgb> fore,
                           std::optional<Rgb> back) {
-    auto* option = new QRadioButton(caption, parent);
+    auto* option = new QRadioButton(shown_text(caption), parent);
     option->setObjectName(name);
     option->setFont(font);
     if (fore) set_fore_color(option, *fore);
@@ -143,7 +144,7 @@ QRadioButton* make_option(QWidget* parent, const QString& name, const QString& c
 
 QGroupBox* make_frame(QWidget* parent, const QString& name, const QString& caption, TwipsRect rect,
                       const QFont& font, std::optional<Rgb> fore, std::optional<Rgb> back) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new QGroupBox(shown_text(caption), parent);
     frame->setObjectName(name);
     frame->setFont(font);
     if (fore) set_fore_color(frame, *fore);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "common/language/shown_text.h"
 #include "common/ui/controls.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/qt_text_metrics.h"
@@ -19,7 +20,7 @@ namespace morvanex {
 Form::Form(const QString& name, const QString& caption)
     : QWidget(nullptr), sheet_(1, 1, &QtTextMetrics::instance()) {
     setObjectName(name);
-    setWindowTitle(caption);
+    setWindowTitle(shown_text(caption));
     setWindowIcon(program_icon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     sheet_.set_on_change([this] { update(); });

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "common/language/shown_text.h"
 #include "common/ui/window_services.h"
 
 namespace morvanex {
@@ -39,7 +40,8 @@ std::vector<RecordingMessageService::Message> RecordingMessageService::take() {
 }
 
 void message_box(const QString& text, const QString& title) {
-    WindowServices::get().messages().show(text, title);
+    // Translated here, so that a recorded message is what the user read.
+    WindowServices::get().messages().show(shown_text(text), shown_text(title));
 }
 
 void message_box(const Message& message) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/language/shown_text.h"
 #include "common/ui/fonts.h"
 #include "common/ui/module_loader.h"
 #include "common/ui/output_module.h"
@@ -72,7 +73,7 @@ struct Painting {
         const QFontMetricsF metrics(font, painter.device());
         // Placed by the top-left corner: the baseline lies one ascent below it.
         painter.drawText(QPointF(top_left.x(), top_left.y() + metrics.ascent()),
-                         QString::fromStdString(text.text));
+                         shown_text(QString::fromStdString(text.text)));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/language/shown_text.h"
 #include "common/ui/busy_pointer.h"
 #include "common/ui/entry_box.h"
 #include "common/ui/fonts.h"
@@ -61,7 +62,7 @@ EntryBox* ToolForm::add_entry(const EntrySpec& spec, std::function<void()> on_en
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, to_qcolor(entry_background_));
     box->setPalette(palette);
-    box->setToolTip(spec.tooltip);
+    box->setToolTip(shown_text(spec.tooltip));
     // The boxes are small; Qt's default inner margins would clip a bold digit.
     box->setTextMargins(0, 0, 0, 0);
     place_twips(box, spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height);
