@@ -11,6 +11,7 @@
 
 #include "cli/quantity.h"
 #include "cli/report.h"
+#include "common/language/language.h"
 #include "common/message.h"
 
 namespace morvanex::cli {
@@ -67,9 +68,7 @@ struct Command {
     std::string summary;      // one line for the overall help
     std::string description;  // the command's own help, before its options
     std::vector<OptionSpec> options;
-    // Tools whose design is a circuit the program can export take --spice FILE. The LC, RC,
-    // active filter and RF PSN circuits are being built as netlists of the circuit engine;
-    // once a tool has one, its command sets this and fills Outcome::spice.
+    // Tools whose design is a circuit take --spice FILE; the command fills Outcome::spice.
     bool writes_spice = false;
     std::function<Outcome(const Arguments&)> run;
 };
@@ -80,6 +79,15 @@ const std::vector<Command>& commands();
 // The whole command line; returns the exit status (0 done, 1 refused or not written,
 // 2 usage error).
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The language of the refusals when --language is not given, and the folder of the program,
+// beside which the translations are looked for (the build's own folder when empty).
+struct LanguageSetting {
+    Language fallback = Language::Japanese;
+    std::string program_directory;
+};
+int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const LanguageSetting& language);
 
 // The project version, as CMake sets it.
 std::string_view version();

@@ -3,6 +3,7 @@
 
 #include "afpsn/network/spice_export.h"
 #include "cli/command.h"
+#include "common/language/shown_text.h"
 #include "common/text_file.h"
 
 namespace morvanex::cli {
@@ -17,6 +18,9 @@ const std::vector<OptionSpec> kOutputOptions = {
     {"csv", "", "print CSV: one line per figure (table,row,column,text,value,unit)"},
     {"help", "", "show this help"},
 };
+// Taken out of the arguments before a command sees them, wherever it is given.
+const OptionSpec kLanguageOption{"language", "ja|en",
+                                 "the language of refusals (default: the desktop's)"};
 const OptionSpec kSpiceOption{"spice", "FILE",
                               "also write the circuit as a SPICE netlist to FILE (- for standard "
                               "output, instead of the figures)"};
@@ -61,8 +65,9 @@ void write_overall_help(std::ostream& out) {
     for (const Command& c : commands()) {
         out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << '\n';
     }
-    out << "\nOptions:\n  --help     show this help (or a command's: COMMAND --help)\n"
-           "  --version  show the version\n\n"
+    out << "\nOptions:\n  --help          show this help (or a command's: COMMAND --help)\n"
+           "  --version       show the version\n"
+           "  --language ja|en  the language of refusals (default: the desktop's)\n\n"
         << suffix_help() << '\n';
     write_exit_statuses(out);
 }
@@ -73,6 +78,7 @@ void write_command_help(std::ostream& out, const Command& c) {
     std::vector<OptionSpec> common;
     if (c.writes_spice) common.push_back(kSpiceOption);
     common.insert(common.end(), kOutputOptions.begin(), kOutputOptions.end());
+    common.push_back(kLanguageOption);
     write_options(out, common);
     out << '\n' << suffix_help() << '\n';
     write_exit_statuses(out);
@@ -139,7 +145,7 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
     } catch (const UsageError& e) {
         return usage_error(err, &command, e.message);
     } catch (const Refused& r) {
-        err << message_lines(r.message.text) << '\n';
+        err << message_lines(shown_text(r.message.text)) << '\n';
         return 1;
     }
 
@@ -162,9 +168,48 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
     return 0;
 }
 
+// Takes --language (as "--language en" or "--language=en") out of the arguments; false when
+// it names no language the program speaks.
+bool take_language(std::vector<std::string>& args, Language& language) {
+    const std::string option = "--" + kLanguageOption.name;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::optional<std::string> value;
+        if (args[i] == option) {
+            value = i + 1 < args.size() ? args[++i] : std::string();
+        } else if (args[i].rfind(option + "=", 0) == 0) {
+            value = args[i].substr(option.size() + 1);
+        } else {
+            rest.push_back(args[i]);
+            continue;
+        }
+        const auto named = language_named(QString::fromStdString(*value));
+        if (!named) return false;
+        language = *named;
+    }
+    args = std::move(rest);
+    return true;
+}
+
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return run_cli(args, out, err, LanguageSetting{});
+}
+
+int run_cli(const std::vector<std::string>& given, std::ostream& out, std::ostream& err,
+            const LanguageSetting& setting) {
+    std::vector<std::string> args = given;
+    Language language = setting.fallback;
+    if (!take_language(args, language)) {
+        return usage_error(err, nullptr, "--language takes ja or en");
+    }
+    QString why;
+    const QString directory =
+        translations_directory(QString::fromStdString(setting.program_directory));
+    if (!use_language(language, directory, &why)) {
+        err << kProgram << ": " << why.toStdString() << "; refusals stay in Japanese\n";
+    }
     if (args.empty()) return usage_error(err, nullptr, "no command given");
     const std::string& first = args.front();
     if (first == "--help" || first == "help") {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real morvanex-cli: exit statuses and standard error, --spice to a path that cannot be
-# written, and that the program needs no Qt library.
+# The real morvanex-cli: exit statuses and standard error in the desktop's language, --spice
+# to a path that cannot be written, and that the program needs no Qt library but Qt Core.
 set -u
 cli="$1"
 failed=0
@@ -16,9 +16,15 @@ expect_status() {  # expect_status STATUS ARGS...
 expect_status 0 afpsn
 expect_status 0 --version
 expect_status 0 lc --help
-expect_status 1 afpsn --stages 12
+expect_status 1 afpsn --stages 12 --language ja
 grep -qx '段数の指定が間違っているか、 ENTER キーを押すのを忘れています。' /tmp/morvanex-cli-err.$$ \
     || fail "the stages refusal is not on standard error"
+# Without --language, the desktop's language: Japanese on a Japanese desktop, else English.
+LC_ALL=ja_JP.UTF-8 "$cli" afpsn --stages 12 2>&1 | grep -q '段数の指定' \
+    || fail "a Japanese desktop does not get Japanese"
+LC_ALL=C.UTF-8 "$cli" afpsn --stages 12 2>&1 \
+    | grep -qx 'The number of stages is wrong, or Enter was not pressed.' \
+    || fail "another desktop does not get English"
 [[ -s /tmp/morvanex-cli-out.$$ ]] && fail "a refusal printed figures"
 expect_status 2 afpsn --bogus
 grep -q '^usage: morvanex-cli afpsn' /tmp/morvanex-cli-err.$$ || fail "no usage line"
@@ -38,7 +44,7 @@ chmod 700 "$dir"
 rm -rf "$dir"
 
 if command -v readelf >/dev/null; then
-    readelf -d "$cli" | grep -q 'libQt6' && fail "morvanex-cli needs a Qt library"
+    readelf -d "$cli" | grep -o 'libQt6[A-Za-z]*' | grep -qvx 'libQt6Core' && fail "morvanex-cli needs a Qt library beside Qt Core"
 fi
 rm -f /tmp/morvanex-cli-out.$$ /tmp/morvanex-cli-err.$$
 exit $failed

@@ -122,5 +122,40 @@ TEST(Output, SpiceNetlistGoesToTheFileOrStandardOutput) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// Every tool with a circuit writes it: a netlist of the design the command printed, with a
+// source and a sweep, in one file however many circuits the window shows.
+TEST(Output, EachToolWithACircuitWritesItsNetlist) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> lines;  // lines the netlist must hold
+    };
+    const std::vector<Case> cases = {
+        // C1 of the printed 52.15 pF, across the input.
+        {{"lc", "--type", "lowpass", "--cutoff", "7M"}, {"C1 in 0 5.21487", "RS src in 500"}},
+        {{"lc"}, {"L2 in m2 0.000136396", ".ac dec 100 10000 1e+09"}},
+        // The four filters side by side, each with its source.
+        {{"rcfilter", "--cutoff", "3.4k", "--key-capacitor", "10n"},
+         {"VIN_lp6 lp6_in 0", "VIN_lp12 lp12_in 0", "VIN_lp18 lp18_in 0", "VIN_hp hp_in 0",
+          "C1_hp hp_in hp_out 1e-08"}},
+        {{"active", "--type", "highpass", "--poles", "4", "--cutoff", "1k"},
+         {"VIN in 0 DC 0 AC 1", ".ac dec 100 10 1e+05"}},
+        // Both networks, the windings as two inductors and a K line.
+        {{"rfpsn", "--hf-frequency", "7M"},
+         {"VC_rc rc_collector 0 DC 0 AC 1 180", "KT1_hf LKT1_hfa LKT1_hfb 1"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--spice", "-"});
+        const Result r = run(args);
+        SCOPED_TRACE(c.args.front());
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.rfind("Morvanex ", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.substr(r.out.size() - 5), ".end\n");
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(r.out.find("\n" + line), std::string::npos) << line << "\n" << r.out;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morvanex::cli::test

@@ -125,7 +125,10 @@ TEST(Refusals, WhatNoWindowCouldBeGivenIsAUsageError) {
         {"lc", "--cutoff", "1k", "--bandwidth", "1k"},
         {"level", "--dbm", "0", "--dbv", "0"},
         {"resonance", "--inductance", "1u", "--capacitance", "1n"},
-        {"rcfilter", "--spice", "x.cir"},  // no circuit for this tool yet
+        {"pad", "--spice", "x.cir"},  // no circuit for this tool
+        {"afpsn", "--language", "fr"},
+        {"afpsn", "--language"},
+        {"--language=en"},  // no command
     };
     for (const auto& args : cases) {
         std::string line;
@@ -136,6 +139,22 @@ TEST(Refusals, WhatNoWindowCouldBeGivenIsAUsageError) {
         EXPECT_NE(r.err.find("usage: morvanex-cli"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// --language en gives the window's refusal in English, wherever the option stands; the next
+// run without it is Japanese again.
+TEST(Refusals, InEnglishWhenAskedFor) {
+    const Result english = run({"afpsn", "--stages", "12", "--language", "en"});
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.err, "The number of stages is wrong, or Enter was not pressed.\n");
+    const Result first = run({"--language=en", "rcfilter", "--cutoff", "0"});
+    EXPECT_EQ(first.status, 1);
+    EXPECT_EQ(first.err, "Zero cannot be calculated.\n");
+    const Result japanese = run({"afpsn", "--stages", "12"});
+    EXPECT_EQ(japanese.err, "段数の指定が間違っているか、 ENTER キーを押すのを忘れています。\n");
+    EXPECT_EQ(run({"afpsn", "--stages", "12", "--language", "ja"}).err, japanese.err);
+    // Figures are the same in either language.
+    EXPECT_EQ(run({"lc", "--language", "en"}).out, run({"lc"}).out);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "activefilter/settings.h"
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
+#include "cli/spice_files.h"
 #include "common/numbers.h"
 
 namespace morvanex::cli {
@@ -110,6 +111,7 @@ Outcome run_active(const Arguments& arguments) {
         stages.rows.push_back(std::move(row));
     }
     report.tables.push_back(std::move(stages));
+    if (arguments.has("spice")) outcome.spice = active_spice(d, settings.cutoff_hz);
     return outcome;
 }
 
@@ -132,7 +134,7 @@ Command active_command() {
             {"key-capacitance", "F", "key capacitance, up to 100u (default 22n)"},
             {"poles", "N", "order, 2 to 8 (default 5)"},
         },
-        false,
+        true,
         run_active};
 }
 

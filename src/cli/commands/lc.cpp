@@ -4,6 +4,7 @@
 
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
+#include "cli/spice_files.h"
 #include "common/numbers.h"
 #include "lcfilter/messages.h"
 #include "lcfilter/prototypes.h"
@@ -170,6 +171,7 @@ Outcome run_lc(const Arguments& arguments) {
             {plain_cell(std::to_string(k), k), plain_cell(plain_text(p.g(k)), p.g(k))});
     }
     report.tables.push_back(std::move(prototype));
+    if (arguments.has("spice")) outcome.spice = lc_spice(s);
     return outcome;
 }
 
@@ -197,7 +199,7 @@ Command lc_command() {
             {"impedance", "OHMS", "circuit impedance (default 500)"},
             {"impedance-change", "OHMS", "bandpass in/out impedance at the tapped ends"},
         },
-        false,
+        true,
         run_lc};
 }
 

@@ -1,6 +1,7 @@
 // rcfilter: the RC filter window's four filters for a cutoff frequency and a key capacitor.
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
+#include "cli/spice_files.h"
 #include "common/numbers.h"
 #include "rcfilter/design.h"
 #include "rcfilter/messages.h"
@@ -49,6 +50,7 @@ Outcome run_rcfilter(const Arguments& arguments) {
                               unit_text_cell(number, p.value.value, p.value.unit)});
     }
     report.tables.push_back(std::move(parts));
+    if (arguments.has("spice")) outcome.spice = rcfilter_spice(design);
     return outcome;
 }
 
@@ -65,7 +67,7 @@ Command rcfilter_command() {
                 {"cutoff", "HZ", "cutoff frequency (default 1000)"},
                 {"key-capacitor", "F", "key capacitor (default 100n)"},
             },
-            false,
+            true,
             run_rcfilter};
 }
 

@@ -1,6 +1,7 @@
 // rfpsn: both calculators of the RF PSN worksheet.
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
+#include "cli/spice_files.h"
 #include "rfpsn/design.h"
 #include "rfpsn/entries.h"
 #include "rfpsn/messages.h"
@@ -104,6 +105,7 @@ Outcome run_rfpsn(const Arguments& arguments) {
     };
     report.tables.push_back(std::move(rc_table));
     report.tables.push_back(std::move(hf_table));
+    if (arguments.has("spice")) outcome.spice = rfpsn_spice(rc, hf);
     return outcome;
 }
 
@@ -130,7 +132,7 @@ Command rfpsn_command() {
             {"hf-inductance", "H",
              "high-frequency network: both windings in series, instead of the impedance"},
         },
-        false,
+        true,
         run_rfpsn};
 }
 
