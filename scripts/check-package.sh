@@ -4,6 +4,8 @@
 # - its fields and files: version as the changelog's top entry and `morvanex-cli --version`,
 #   dependencies on the Qt libraries, the fonts recommended, stripped binaries, man pages;
 # - morvanex-cli computes the default AF PSN design (-70.66 dB at the centre);
+# - morvanex-cli and the program speak English with the package's translations (the program
+#   paints its first design in English, without a word about missing translations);
 # - the program paints its first design under Xvfb and ends by itself;
 # - the program opens the package's own plot module (not the build folder's, where its module
 #   loader would fall back to): a right-click on the AF PSN graph opens the response window,
@@ -66,7 +68,8 @@ fields_and_files() {
     for f in bin/morvanex bin/morvanex-cli lib/morvanex/morvanex-output.so \
         lib/morvanex/morvanex-plot.so share/applications/morvanex.desktop \
         share/icons/hicolor/scalable/apps/morvanex.svg share/man/man1/morvanex.1.gz \
-        share/man/man1/morvanex-cli.1.gz share/doc/morvanex/copyright; do
+        share/man/man1/morvanex-cli.1.gz share/doc/morvanex/copyright \
+        share/morvanex/translations/morvanex_en.qm; do
         [[ -f $usr/$f ]] || { echo "missing: /usr/$f"; return 1; }
     done
     for f in bin/morvanex bin/morvanex-cli lib/morvanex/morvanex-output.so \
@@ -84,6 +87,14 @@ cli_default_design() {
     grep -q '^figures,centre_suppression,,-70.66,' "$scratch/afpsn.csv"
 }
 
+# The translations are found relative to the program's folder, where the package puts them.
+cli_in_english() {
+    local said
+    said=$("$usr/bin/morvanex-cli" afpsn --stages 12 --language en 2>&1)
+    echo "$said"
+    [[ $said == 'The number of stages is wrong, or Enter was not pressed.' ]]
+}
+
 # The output module is opened only to print or to write SVG: its file must load with every
 # symbol resolved, and export what the program looks up in it.
 output_module_loads() {
@@ -97,6 +108,13 @@ output_module_loads() {
 # Under Xvfb (this script runs itself there): the first paint, then the plot module.
 first_paint() {
     MORVANEX_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$usr/bin/morvanex"
+}
+
+first_paint_in_english() {
+    MORVANEX_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$usr/bin/morvanex" --language en \
+        2>"$scratch/english.err" || return 1
+    cat "$scratch/english.err"
+    ! grep -q 'translations' "$scratch/english.err"
 }
 
 # A right-click on the AF PSN graph and its first entry, Response...: the response window
@@ -142,6 +160,7 @@ plot_module_from_package() {
 if [[ -n ${CHECK_PACKAGE_ON_XVFB:-} ]]; then
     export QT_QPA_PLATFORM=xcb
     check "the program paints its first design from the unpacked package" first_paint
+    check "the program paints its first design in English" first_paint_in_english
     check "the program opens the package's plot module" plot_module_from_package
     echo "$passed $failed" >"$CHECK_PACKAGE_ON_XVFB"
     exit 0
@@ -150,6 +169,7 @@ fi
 echo "Checking $deb"
 check "fields, version and files" fields_and_files
 check "morvanex-cli computes the default design" cli_default_design
+check "morvanex-cli refuses in English with the package's translations" cli_in_english
 check "the output module loads and exports its entry points" output_module_loads
 
 # The window checks on a private virtual display, counted here.
