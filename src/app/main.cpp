@@ -5,6 +5,7 @@
 #include "app/first_paint_exit.h"
 #include "app/language_choice.h"
 #include "common/ui/program_icon.h"
+#include "common/ui/remembered_settings.h"
 #include "common/ui/window_services.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsSet(morvanex::kExitAfterFirstPaintVariable)) {
         morvanex::exit_after_first_design_paint();
     }
+    // The windows of our own remember what the user set there in the user's own file.
+    morvanex::remember_settings_in(morvanex::user_settings_file());
     morvanex::register_program_windows();
     morvanex::start_program();
     if (morvanex::WindowServices::get().loaded().empty()) {

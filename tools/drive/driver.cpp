@@ -15,6 +15,7 @@
 #include "common/ui/form.h"
 #include "common/ui/message_service.h"
 #include "common/ui/print_service.h"
+#include "common/ui/remembered_settings.h"
 #include "common/ui/window_services.h"
 #include "japanese_left.h"
 #include "json_subset.h"
@@ -68,6 +69,7 @@ Driver::Driver(QTextStream& out, QTextStream& err) : out_(out), err_(err) {
     file_dialogs_ = file_dialogs.get();
     windows.set_file_dialogs(std::move(file_dialogs));
     windows.set_end_action([this] { ended_ = true; });
+    remember_settings_in(settings_dir_.filePath(QStringLiteral("morvanex.ini")));
 }
 
 int Driver::user_cannot(const QString& why) {

@@ -35,6 +35,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "state_dump.h"
@@ -72,6 +73,8 @@ class Driver {
 
     QTextStream& out_;
     QTextStream& err_;
+    // What the windows remember, for this run only: never the user's settings.
+    QTemporaryDir settings_dir_;
     RecordingMessageService* messages_ = nullptr;  // owned by the window services
     RecordingPrintService* printing_ = nullptr;
     ScriptedFileDialogService* file_dialogs_ = nullptr;

@@ -1,5 +1,6 @@
 #include "afpsn/optimum/optimum_form.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <cmath>
@@ -7,11 +8,13 @@
 #include "afpsn/design.h"
 #include "afpsn/network/spice_export.h"
 #include "afpsn/optimum/optimum_texts.h"
+#include "afpsn/optimum/remembered_optimum.h"
 #include "common/numbers.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/remembered_settings.h"
 #include "common/ui/window_names.h"
 
 namespace morvanex {
@@ -19,6 +22,9 @@ namespace morvanex {
 namespace {
 
 using Refusal = afpsn::OptimumSettings::Refusal;
+
+// What this window remembers across runs, under its name.
+const QString kOptimumMemory = QStringLiteral("Optimum");
 
 enum Column { kSectionColumn, kLineColumn, kPoleColumn, kRColumn, kCColumn, kColumns };
 
@@ -32,7 +38,17 @@ OptimumForm::OptimumForm()
     : LayoutForm(window_names::optimum, QStringLiteral("Optimum AF PSN"),
                  QStringLiteral(" Optimum"), {1100, 720}) {
     build_controls();
+    restore_remembered();
     show_design();
+}
+
+void OptimumForm::restore_remembered() {
+    const auto s = afpsn::remembered_optimum(remembered(kOptimumMemory));
+    if (!s || state_.accept_settings(*s) != Refusal::None) return;
+    show_settings_texts();
+    if (auto* standard = findChild<QCheckBox*>(QStringLiteral("StandardValues"))) {
+        standard->setChecked(s->standard_values);
+    }
 }
 
 void OptimumForm::build_controls() {
@@ -110,6 +126,7 @@ std::vector<RowPiece> OptimumForm::settings_row() {
                      QStringLiteral("Round every part to a value one can buy"), nullptr,
                      [this](bool rounded) {
                          state_.round_to_standard_values(rounded);
+                         remember(kOptimumMemory, afpsn::remembered_values(state_.settings()));
                          show_design();
                      }},
         piece::Gap{12},
@@ -135,6 +152,7 @@ void OptimumForm::accept_settings() {
         show_settings_texts();
         return;
     }
+    remember(kOptimumMemory, afpsn::remembered_values(state_.settings()));
     show_settings_texts();
     show_design();
 }

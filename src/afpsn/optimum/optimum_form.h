@@ -35,6 +35,8 @@ class OptimumForm : public LayoutForm, public afpsn::ClassicHandover {
   private:
     void build_controls();
     std::vector<RowPiece> settings_row();
+    // What the user set in an earlier run: the settings and the rounding.
+    void restore_remembered();
 
     // Reads the boxes and designs; a refusal leaves everything as it was.
     void accept_settings();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "afpsn/network/remembered_settings.h"
 #include "afpsn/network/spice_export.h"
 #include "afpsn/response/response_texts.h"
 #include "common/numbers.h"
@@ -15,6 +16,7 @@
 #include "common/ui/export_file.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/remembered_settings.h"
 #include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
@@ -26,6 +28,10 @@ namespace {
 QString qtext(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// What this window remembers across runs, under its name.
+const QString kResponseMemory = QStringLiteral("Response");
+const std::string kStandardShownKey = "standard_values";
 
 // The words of a refusal of the tolerance settings (Band: of the band boxes too).
 QString refusal_text(afpsn::ToleranceSettings::Refusal refusal) {
@@ -45,6 +51,26 @@ ResponseForm::ResponseForm()
     });
     connect(run_, &BackgroundRun::finished, this, &ResponseForm::tolerance_finished);
     show_no_network({});
+    restore_remembered();
+}
+
+void ResponseForm::restore_remembered() {
+    const RememberedValues values = remembered(kResponseMemory);
+    if (const auto band = afpsn::remembered_band(values)) {
+        state_.accept_band(*band);
+        show_band_texts();
+    }
+    if (const auto s = afpsn::remembered_tolerance(values, state_.band())) {
+        resistor_box_->setText(number_text(s->resistor_percent));
+        capacitor_box_->setText(number_text(s->capacitor_percent));
+        spread_box_->setCurrentIndex(s->spread == afpsn::Spread::Gaussian ? 1 : 0);
+        trials_box_->setText(number_text(s->trials));
+        seed_box_->setText(QString::number(*s->seed));
+        target_box_->setText(number_text(s->target_db));
+    }
+    if (const auto shown = values.find(kStandardShownKey); shown != values.end()) {
+        standard_box_->setChecked(shown->second == "true");
+    }
 }
 
 ResponseForm::~ResponseForm() = default;
@@ -95,6 +121,7 @@ std::vector<RowPiece> ResponseForm::band_row() {
             &standard_box_,
             [this](bool shown) {
                 state_.show_standard(shown);
+                remember(kResponseMemory, {{kStandardShownKey, shown ? "true" : "false"}});
                 show_plots();
             }},
         piece::Figure{.name = QStringLiteral("StandardWorst"), .into = &standard_worst_},
@@ -226,6 +253,7 @@ void ResponseForm::accept_band(NumberBox* entered) {
         case afpsn::ResponseState::BandEntry::Unchanged:
             return;
         case afpsn::ResponseState::BandEntry::Applied:
+            remember(kResponseMemory, afpsn::remembered_values(state_.band()));
             cancel_stale_run();
             show_band_texts();
             show_no_trials();
@@ -316,6 +344,7 @@ void ResponseForm::start_tolerance() {
         case Refusal::None:
             break;
     }
+    remember(kResponseMemory, afpsn::remembered_values(state_.run_settings()));
     auto result = std::make_shared<afpsn::ToleranceResult>();
     pending_ = result;
     const afpsn::Network nominal = state_.ideal();

@@ -48,6 +48,8 @@ class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
 
   private:
     void build_controls();
+    // What the user set in an earlier run (the band, the tolerance settings, the rounding).
+    void restore_remembered();
     std::vector<RowPiece> band_row();
     void build_tolerance_panel(QWidget* panel);
     std::vector<RowPiece> export_row();
