@@ -499,5 +499,13 @@
         <source>It can't be happened !</source>
         <translation>Impossible values</translation>
     </message>
+    <message>
+        <source>Protoype 455 SSB Generator Circuit</source>
+        <translation>Prototype 455 kHz SSB Generator Circuit</translation>
+    </message>
+    <message>
+        <source>and ZL &gt;&gt; the last Resister of each line.</source>
+        <translation>and ZL &gt;&gt; the last resistor of each line.</translation>
+    </message>
 </context>
 </TS>

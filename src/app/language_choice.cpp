@@ -10,8 +10,8 @@ namespace morvanex {
 
 namespace {
 
-// The value of --language (as "--language en" or "--language=en"); empty when not given,
-// and a null string when the option has no value.
+// The value of --language (as "--language en" or "--language=en"): none when not given, an
+// empty text when the option has no value.
 std::optional<QString> language_option(const QStringList& arguments) {
     const QString option = QStringLiteral("--language");
     std::optional<QString> value;
