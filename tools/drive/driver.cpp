@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QTest>
@@ -70,6 +71,10 @@ Driver::Driver(QTextStream& out, QTextStream& err) : out_(out), err_(err) {
     windows.set_file_dialogs(std::move(file_dialogs));
     windows.set_end_action([this] { ended_ = true; });
     remember_settings_in(settings_dir_.filePath(QStringLiteral("morvanex.ini")));
+}
+
+void Driver::forget_remembered() {
+    QFile::remove(settings_dir_.filePath(QStringLiteral("morvanex.ini")));
 }
 
 int Driver::user_cannot(const QString& why) {

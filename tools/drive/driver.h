@@ -61,6 +61,8 @@ class Driver {
     // The state a dump prints; consumes the messages and print jobs recorded so far.
     QJsonObject state(SheetItems items = SheetItems::All);
     bool ended() const { return ended_; }
+    // Drops what the windows remembered in this run, for a start as fresh as a new user's.
+    void forget_remembered();
 
   private:
     int execute(const QString& line);

@@ -219,8 +219,10 @@ int RandomPlayer::play(quint32 seed, int count) {
     crash_context::install(kEventLimitSeconds);
     const bool trace = trace_wanted();
 
-    // A fresh start: nothing of what ran before decides what the events do.
+    // A fresh start: nothing of what ran before decides what the events do, not even what
+    // the windows remembered.
     if (!driver_.ended()) WindowServices::get().end();
+    driver_.forget_remembered();
     QElapsedTimer clock;
     clock.start();
     int restarts = -1;
