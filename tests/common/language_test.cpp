@@ -63,8 +63,7 @@ TEST_F(LanguageTest, TranslatesEachLineAndPutsNumbersBack) {
         {afpsn::rc_refusal_message(afpsn::RcRefusal::NoSuchStage, 10).text,
          "This design has no stage in that column. Choose a cell in columns 1 to 10."},
         // The English of the windows gets its spelling mended.
-        {"and ZL >> the last Resister of each line.",
-         "and ZL >> the last resistor of each line."},
+        {"and ZL >> the last Resister of each line.", "and ZL >> the last resistor of each line."},
         // What has no translation is shown as written: units, numbers, English.
         {"3.95KΩ", "3.95KΩ"},
         {"  Strict Warning", "  Strict Warning"},

@@ -11,8 +11,8 @@ namespace morvanex {
 
 // In Japanese, the text unchanged. In English, each line translated on its own (help texts
 // are lines joined by carriage returns); the blanks around a translated line were the old
-// layout's and go. A line composed with numbers inside ("columns 1 to 8") is looked up with the numbers
-// as %1, %2 ... and the numbers put back into the translation. A line without translation
+// layout's and go. A line composed with numbers inside ("columns 1 to 8") is looked up with the
+// numbers as %1, %2 ... and the numbers put back into the translation. A line without translation
 // stays as it is.
 QString shown_text(const QString& own);
 std::string shown_text(const std::string& own);
