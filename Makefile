@@ -27,10 +27,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-# What `make run` builds: the program, the command line tool and every module the program
-# opens on first use (printing and SVG, the plots), without tests and benchmarks. `make install`
-# builds these and the manual pages (the `installed` target below).
-PROGRAM_TARGETS = morvanex morvanex-cli morvanex-output morvanex-plot
+# What `make run` builds: the program, the command line tool and everything the program opens
+# on first use (the printing and SVG module, the plot module, the English translations),
+# without tests and benchmarks. `make install` builds these and the manual pages (the
+# `installed` target below).
+PROGRAM_TARGETS = morvanex morvanex-cli morvanex-output morvanex-plot morvanex-translations
 program: configure
 	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
 

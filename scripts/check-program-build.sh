@@ -12,6 +12,10 @@ for module in "${modules[@]}"; do
     exit 1
   fi
 done
+if [[ ! -f "$build/share/morvanex/translations/morvanex_en.qm" ]]; then
+  echo "check-program-build: the English translations were not built by the program's targets" >&2
+  exit 1
+fi
 MORVANEX_EXIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=xcb timeout 60 xvfb-run -a "$build/src/morvanex"
 echo "check-program-build: the program and its modules (${modules[*]}) are built and it starts"
 
