@@ -74,6 +74,7 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-rfpsn-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-response-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-optimum-bench
+	./$(BUILD)/tools/bench/morvanex-afpsn-parts-bench
 	./$(BUILD)/tools/bench/morvanex-circuit-bench
 	bash scripts/measure-cli.sh $(BUILD)/src/cli/morvanex-cli
 
