@@ -1,0 +1,121 @@
+#include "afpsn/parts/parts_state.h"
+
+#include <cmath>
+
+#include "afpsn/parts/owned_values.h"
+
+namespace morvanex::afpsn {
+namespace parts_state {
+
+PartsRefusal owned_refusal(OwnedValues::Refusal r) {
+    switch (r) {
+        case OwnedValues::Refusal::Empty:
+            return PartsRefusal::OwnedEmpty;
+        case OwnedValues::Refusal::NotANumber:
+            return PartsRefusal::OwnedNotANumber;
+        case OwnedValues::Refusal::UnknownSuffix:
+            return PartsRefusal::OwnedUnknownSuffix;
+        case OwnedValues::Refusal::NotPositive:
+            return PartsRefusal::OwnedNotPositive;
+        case OwnedValues::Refusal::None:
+            break;
+    }
+    return PartsRefusal::None;
+}
+
+PartsRefusal level_refusal(PartsSettings::Refusal r) {
+    switch (r) {
+        case PartsSettings::Refusal::LevelLow:
+            return PartsRefusal::LevelLow;
+        case PartsSettings::Refusal::LevelHigh:
+            return PartsRefusal::LevelHigh;
+        case PartsSettings::Refusal::LevelOrder:
+            return PartsRefusal::LevelOrder;
+        case PartsSettings::Refusal::NoOwnedValues:  // the list was read before: never here
+            return PartsRefusal::OwnedEmpty;
+        case PartsSettings::Refusal::None:
+            break;
+    }
+    return PartsRefusal::None;
+}
+
+}  // namespace parts_state
+
+PartsRefusal PartsState::accept(const PartsEntry& entered) {
+    refused_value_.clear();
+    PartsSettings s;
+    s.capacitors = entered.capacitors;
+    s.resistors = entered.resistors;
+    s.r_low_kohm = entered.r_low_kohm;
+    s.r_high_kohm = entered.r_high_kohm;
+    if (entered.capacitors == CapacitorSource::Owned) {
+        const OwnedValues owned = parse_owned_values(entered.owned_text);
+        if (owned.refusal != OwnedValues::Refusal::None) {
+            refused_value_ = owned.offending;
+            return parts_state::owned_refusal(owned.refusal);
+        }
+        s.owned_nf = owned.nf;
+    } else {
+        s.owned_nf = settings_.owned_nf;  // kept for when the list is chosen again
+    }
+    const PartsRefusal refusal = parts_state::level_refusal(s.check());
+    if (refusal != PartsRefusal::None) return refusal;
+    entry_ = entered;
+    if (s == settings_) return PartsRefusal::None;
+    settings_ = s;
+    search();
+    return PartsRefusal::None;
+}
+
+void PartsState::build_for(const LinePoles& poles, const Band& band) {
+    if (has_poles_ && poles.upper == poles_.upper && poles.lower == poles_.lower && band == band_) {
+        return;
+    }
+    poles_ = poles;
+    band_ = band;
+    has_poles_ = true;
+    search();
+}
+
+bool PartsState::measure(SectionPlace place, double measured_nf) {
+    if (!list_ || !(measured_nf > 0) || !std::isfinite(measured_nf) || place.section < 0) {
+        return false;
+    }
+    const auto& line = place.upper ? list_->upper : list_->lower;
+    if (place.section >= static_cast<int>(line.size())) return false;
+    measured_[place] = measured_nf;
+    apply_measured();
+    return true;
+}
+
+void PartsState::clear_measured() {
+    measured_.clear();
+    apply_measured();
+}
+
+void PartsState::search() {
+    // Another search may pick other capacitors: what was measured belongs to the old ones.
+    measured_.clear();
+    searched_.reset();
+    missing_.reset();
+    if (!has_poles_) return;
+    PartsSearch found = capacitors_first(poles_, settings_, band_);
+    searched_ = std::move(found.list);
+    missing_ = found.missing;
+    apply_measured();
+}
+
+void PartsState::apply_measured() {
+    list_ = searched_;
+    sensitivity_ = {};
+    if (!list_) return;
+    for (const auto& [place, nf] : measured_) {
+        auto& line = place.upper ? list_->upper : list_->lower;
+        BuiltSection& s = line[static_cast<std::size_t>(place.section)];
+        s = trimmed_section(s, nf, settings_.resistors);
+    }
+    rate_parts(*list_, band_);
+    sensitivity_ = sensitivities(list_->network(), band_);
+}
+
+}  // namespace morvanex::afpsn
