@@ -9,6 +9,8 @@
 #include "afpsn/network/spice_export.h"
 #include "afpsn/optimum/optimum_texts.h"
 #include "afpsn/optimum/remembered_optimum.h"
+
+#include "afpsn/parts/parts_panel.h"
 #include "common/numbers.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
@@ -36,7 +38,7 @@ QString qtext(const std::string& text) {
 
 OptimumForm::OptimumForm()
     : LayoutForm(window_names::optimum, QStringLiteral("Optimum AF PSN"),
-                 QStringLiteral(" Optimum"), {1100, 720}) {
+                 QStringLiteral(" Optimum"), {1100, 900}) {
     build_controls();
     restore_remembered();
     show_design();
@@ -66,6 +68,9 @@ void OptimumForm::build_controls() {
             piece::Stretch{},
         });
 
+    parts_ = new PartsPanel(this, [this](const QString& why) { refuse(why); }, {});
+    add_row(this, parts_->settings_row());
+
     QWidget* middle = add_columns(this, 1);
     poles_ = add_grid(middle, QStringLiteral("Poles"), 1, kColumns, 2);
     const char* headings[kColumns] = {"", "Line", "Pole (Hz)", "R (kΩ)", "C (nF)"};
@@ -77,6 +82,11 @@ void OptimumForm::build_controls() {
     QWidget* plot_column = add_column(middle, 3);
     plot_ = add_plot(plot_column, QStringLiteral("SuppressionPlot"), 1);
     classic_note_ = add_note(plot_column, QStringLiteral("ClassicNote"));
+
+    FlexGrid* parts_grid = add_grid(this, QStringLiteral("Parts"), 2, PartsPanel::grid_columns());
+    QLabel* parts_note = add_note(this, QStringLiteral("PartsNote"));
+    add_row(this, parts_->measured_row());
+    parts_->attach(parts_grid, parts_note);
 
     add_row(this, {
                       piece::Export{{QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
@@ -176,6 +186,7 @@ void OptimumForm::show_design() {
         qtext(afpsn::sections_needed_text(state_.search(), state_.settings().target_db)));
     worst_->setText(qtext(afpsn::worst_text(state_.design().worst.suppression_db)));
     show_poles();
+    parts_->build_for(state_.design().network, state_.settings().band);
     plot_->show_plot(afpsn::optimum_suppression_plot(state_.view()));
     show_classic_note();
     show_status({});

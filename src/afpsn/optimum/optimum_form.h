@@ -16,6 +16,7 @@ namespace morvanex {
 
 class FlexGrid;
 class NumberBox;
+class PartsPanel;
 class PlotPanel;
 
 class OptimumForm : public LayoutForm, public afpsn::ClassicHandover {
@@ -58,6 +59,8 @@ class OptimumForm : public LayoutForm, public afpsn::ClassicHandover {
     FlexGrid* poles_ = nullptr;
     PlotPanel* plot_ = nullptr;
     QLabel* classic_note_ = nullptr;
+    // The design's parts as they are bought.
+    PartsPanel* parts_ = nullptr;
 };
 
 }  // namespace morvanex

@@ -1,5 +1,6 @@
 #include "afpsn/parts/parts_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "afpsn/parts/owned_values.h"
@@ -39,6 +40,32 @@ PartsRefusal level_refusal(PartsSettings::Refusal r) {
     return PartsRefusal::None;
 }
 
+// The network's own parts, each resistor one part of its exact value.
+PartsList ideal_list(const Network& network) {
+    PartsList list;
+    const LinePoles poles = poles_of(network);
+    for (bool upper : {true, false}) {
+        const auto& line = upper ? network.upper : network.lower;
+        const auto& line_poles = upper ? poles.upper : poles.lower;
+        auto& built = upper ? list.upper : list.lower;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            built.push_back({line_poles[i], line[i].c_nf, {line[i].r_kohm * 1000, 0}});
+        }
+    }
+    return list;
+}
+
+bool same_parts(const Network& a, const Network& b) {
+    const auto same_line = [](const std::vector<Section>& x, const std::vector<Section>& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                          [](const Section& s, const Section& t) {
+                              return s.r_kohm == t.r_kohm && s.c_nf == t.c_nf &&
+                                     s.r_in_kohm == t.r_in_kohm && s.r_fb_kohm == t.r_fb_kohm;
+                          });
+    };
+    return same_line(a.upper, b.upper) && same_line(a.lower, b.lower);
+}
+
 }  // namespace parts_state
 
 PartsRefusal PartsState::accept(const PartsEntry& entered) {
@@ -65,6 +92,19 @@ PartsRefusal PartsState::accept(const PartsEntry& entered) {
     settings_ = s;
     search();
     return PartsRefusal::None;
+}
+
+void PartsState::build_for(const Network& ideal, const Band& band) {
+    // The ideal parts may differ at the same poles.
+    if (!ideal_ || !parts_state::same_parts(*ideal_, ideal)) has_poles_ = false;
+    ideal_ = ideal;
+    build_for(poles_of(ideal), band);
+}
+
+void PartsState::build_nothing() {
+    has_poles_ = false;
+    ideal_.reset();
+    search();
 }
 
 void PartsState::build_for(const LinePoles& poles, const Band& band) {
@@ -99,6 +139,11 @@ void PartsState::search() {
     searched_.reset();
     missing_.reset();
     if (!has_poles_) return;
+    if (settings_.capacitors == CapacitorSource::Ideal && ideal_) {
+        searched_ = parts_state::ideal_list(*ideal_);
+        apply_measured();
+        return;
+    }
     PartsSearch found = capacitors_first(poles_, settings_, band_);
     searched_ = std::move(found.list);
     missing_ = found.missing;

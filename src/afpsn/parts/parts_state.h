@@ -57,6 +57,10 @@ class PartsState {
 
     // The poles to build over the band, searched for when they or the band changed.
     void build_for(const LinePoles& poles, const Band& band);
+    // A network's poles; with Ideal parts the list is the network's own R and C.
+    void build_for(const Network& ideal, const Band& band);
+    // Nothing to build: no list.
+    void build_nothing();
 
     // A capacitor measured: its section gets the resistor that restores its pole. False (and
     // nothing changes) without a list, for a section the list has not, or for a value that is
@@ -79,6 +83,7 @@ class PartsState {
     std::string refused_value_;
     PartsSettings settings_;
     LinePoles poles_;
+    std::optional<Network> ideal_;
     Band band_;
     bool has_poles_ = false;
     std::map<SectionPlace, double> measured_;

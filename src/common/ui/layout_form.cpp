@@ -85,11 +85,14 @@ QWidget* LayoutForm::make_piece(QWidget* row, const RowPiece& piece) {
                 if (p.on_click) connect(button, &QPushButton::clicked, this, p.on_click);
                 return button;
             },
-            [row](const piece::Choice& p) -> QWidget* {
+            [this, row](const piece::Choice& p) -> QWidget* {
                 auto* choice = keep(new QComboBox(row), p.into);
                 choice->setObjectName(p.name);
                 choice->addItems(p.items);
                 choice->setToolTip(p.tooltip);
+                if (p.on_choose) {
+                    connect(choice, &QComboBox::currentIndexChanged, this, p.on_choose);
+                }
                 return choice;
             },
             [row](const piece::Progress& p) -> QWidget* {

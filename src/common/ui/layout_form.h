@@ -69,12 +69,14 @@ struct Button {
     QPushButton** into = nullptr;
     std::function<void()> on_click = {};
 };
-// One item of a list, read when needed.
+// One item of a list, read when needed; `on_choose`, when given, runs when another item is
+// chosen.
 struct Choice {
     QString name;
     QStringList items;
     QString tooltip;
     QComboBox** into = nullptr;
+    std::function<void(int index)> on_choose = {};
 };
 struct Progress {
     QString name;
