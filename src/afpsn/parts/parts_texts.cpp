@@ -137,7 +137,7 @@ SectionPlace section_of_row(const PartsState& state, int row) {
 
 std::string parts_csv(const PartsState& state) {
     std::string csv =
-        "line,section,pole_hz,c_farad,r1_ohm,r2_ohm,built_pole_hz,db_per_percent_r_c,"
+        "line,section,pole_hz,c_nf,r1_ohm,r2_ohm,built_pole_hz,db_per_percent_r_c,"
         "db_per_percent_ri_rf,measured\n";
     if (!state.list()) return csv;
     const PartsList& list = *state.list();
@@ -150,7 +150,7 @@ std::string parts_csv(const PartsState& state) {
             const bool measured =
                 state.measured().count(SectionPlace{upper, static_cast<int>(i)}) > 0;
             csv += parts_texts::line_name(upper) + "," + std::to_string(i + 1) + "," +
-                   decimal_text(b.pole_hz) + "," + decimal_text(b.c_nf * 1e-9) + "," +
+                   decimal_text(b.pole_hz) + "," + decimal_text(b.c_nf) + "," +
                    decimal_text(b.r.first_ohm) + "," + decimal_text(b.r.second_ohm) + "," +
                    decimal_text(b.built_pole_hz()) + "," +
                    (i < costs.size() ? decimal_text(costs[i].pole_db_per_percent) : "") + "," +

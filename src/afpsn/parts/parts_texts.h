@@ -41,7 +41,8 @@ std::vector<PartsGridRow> parts_grid_texts(const PartsState& state);
 // The section a grid row (from 1) shows.
 SectionPlace section_of_row(const PartsState& state, int row);
 
-// The list as CSV: line, section, pole, C, R1, R2, built pole, the two costs (SI units).
+// The list as CSV: line, section, pole (Hz), C (nF), R1 and R2 (ohms), built pole, the two
+// costs (dB per %), whether C was measured; then the worst suppression.
 std::string parts_csv(const PartsState& state);
 
 }  // namespace morvanex::afpsn

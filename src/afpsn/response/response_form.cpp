@@ -10,10 +10,12 @@
 
 #include "afpsn/network/remembered_settings.h"
 #include "afpsn/network/spice_export.h"
+#include "afpsn/parts/parts_panel.h"
 #include "afpsn/response/response_texts.h"
 #include "common/numbers.h"
 #include "common/ui/background_run.h"
 #include "common/ui/export_file.h"
+#include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/remembered_settings.h"
@@ -42,7 +44,7 @@ QString refusal_text(afpsn::ToleranceSettings::Refusal refusal) {
 
 ResponseForm::ResponseForm()
     : LayoutForm(window_names::response, QStringLiteral("AF PSN response"),
-                 QStringLiteral(" Response"), {1120, 800}),
+                 QStringLiteral(" Response"), {1120, 960}),
       run_(new BackgroundRun(this)) {
     build_controls();
     connect(run_, &BackgroundRun::progressed, this, [this](int done, int total) {
@@ -78,6 +80,8 @@ ResponseForm::~ResponseForm() = default;
 void ResponseForm::build_controls() {
     add_row(this, {piece::Figure{.name = QStringLiteral("Source"), .into = &source_}});
     add_row(this, band_row());
+    parts_ = new PartsPanel(this, [this](const QString& why) { refuse(why); }, {});
+    add_row(this, parts_->settings_row());
 
     QWidget* middle = add_columns(this, 1);
     plots_ = add_column(middle, 3);
@@ -92,6 +96,10 @@ void ResponseForm::build_controls() {
                                  .into = &readout_,
                                  .text = QStringLiteral(
                                      "Move the pointer over a plot to read the figures there.")}});
+    FlexGrid* parts_grid = add_grid(this, QStringLiteral("Parts"), 2, PartsPanel::grid_columns());
+    QLabel* parts_note = add_note(this, QStringLiteral("PartsNote"));
+    add_row(this, parts_->measured_row());
+    parts_->attach(parts_grid, parts_note);
     export_row_ = add_row(this, export_row());
     for (PlotPanel* plot : {phase_plot_, suppression_plot_}) {
         connect(plot, &PlotPanel::hovered, this, [this](double x, double) { show_readout(x); });
@@ -221,6 +229,7 @@ void ResponseForm::show_network(const afpsn::Network& network, const std::string
 
 void ResponseForm::show_no_network(const std::string& why) {
     state_.show_no_network();
+    parts_->show_nothing();
     cancel_stale_run();
     show_no_trials();
     source_->clear();
@@ -269,6 +278,7 @@ void ResponseForm::show_band_texts() {
 
 void ResponseForm::show_plots() {
     if (!state_.has_network()) return;
+    parts_->build_for(state_.ideal(), state_.band());
     worst_->setText(qtext(afpsn::suppression_text(state_.ideal_response().worst.suppression_db)));
     worst_frequency_->setText(
         qtext(afpsn::worst_frequency_text(state_.ideal_response().worst.frequency)));

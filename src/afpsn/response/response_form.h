@@ -22,6 +22,7 @@ namespace morvanex {
 
 class BackgroundRun;
 class NumberBox;
+class PartsPanel;
 class PlotPanel;
 
 class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
@@ -102,6 +103,8 @@ class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
     PlotPanel* histogram_plot_ = nullptr;
     QWidget* export_row_ = nullptr;
     BackgroundRun* run_ = nullptr;
+    // The network's parts as they are bought.
+    PartsPanel* parts_ = nullptr;
 };
 
 }  // namespace morvanex
