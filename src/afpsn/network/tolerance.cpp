@@ -142,8 +142,16 @@ ToleranceSettings::Refusal ToleranceSettings::check() const {
     return Refusal::None;
 }
 
+std::mt19937_64 trial_generator(const ToleranceSettings& settings, int trial) {
+    return std::mt19937_64(mix(settings.seed.value_or(0) ^ mix(static_cast<std::uint64_t>(trial))));
+}
+
+double tolerance_factor(std::mt19937_64& generator, double percent, Spread spread) {
+    return factor(generator, percent, spread);
+}
+
 Network trial_network(const Network& nominal, const ToleranceSettings& settings, int trial) {
-    std::mt19937_64 g(mix(settings.seed.value_or(0) ^ mix(static_cast<std::uint64_t>(trial))));
+    std::mt19937_64 g = trial_generator(settings, trial);
     Network n = nominal;
     for (auto* line : {&n.upper, &n.lower}) {
         for (Section& s : *line) {
@@ -160,6 +168,16 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
                               const std::vector<double>& frequencies,
                               const ToleranceProgress& progress, const std::atomic<bool>* cancel,
                               int threads, const ThreadStarter& starter) {
+    return run_tolerance_drawn(
+        [&nominal, &settings](int trial) { return trial_network(nominal, settings, trial); },
+        settings, frequencies, progress, cancel, threads, starter);
+}
+
+ToleranceResult run_tolerance_drawn(const TrialDraw& draw, const ToleranceSettings& settings,
+                                    const std::vector<double>& frequencies,
+                                    const ToleranceProgress& progress,
+                                    const std::atomic<bool>* cancel, int threads,
+                                    const ThreadStarter& starter) {
     const std::size_t nf = frequencies.size();
     ToleranceResult result;
     if (settings.check() != ToleranceSettings::Refusal::None) return result;
@@ -201,7 +219,7 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
             if (first >= trials) break;
             const int last = std::min(trials, first + kChunkTrials);
             for (int t = first; t < last && !cancelled(); ++t) {
-                const NetworkStages n = network_stages(trial_network(nominal, settings, t));
+                const NetworkStages n = network_stages(draw(t));
                 result.worst_db[t] =
                     worst_suppression(n, settings.band.low, settings.band.high).suppression_db;
                 double* row = exact_curves

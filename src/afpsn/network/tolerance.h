@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "afpsn/network/band.h"
@@ -81,5 +82,21 @@ ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& s
 
 // The trial's network (exposed for tests): every part scaled by its own random factor.
 Network trial_network(const Network& nominal, const ToleranceSettings& settings, int trial);
+
+// How trial i's network is drawn, for runs whose parts are drawn otherwise (matched parts);
+// called from several threads at once.
+using TrialDraw = std::function<Network(int trial)>;
+// run_tolerance with every trial's network drawn by `draw`.
+ToleranceResult run_tolerance_drawn(const TrialDraw& draw, const ToleranceSettings& settings,
+                                    const std::vector<double>& frequencies,
+                                    const ToleranceProgress& progress = {},
+                                    const std::atomic<bool>* cancel = nullptr, int threads = 0,
+                                    const ThreadStarter& starter = {});
+
+// The generator of trial i: seeded from the seed and i alone, the same on every platform.
+std::mt19937_64 trial_generator(const ToleranceSettings& settings, int trial);
+// A part's random factor, 1 +- percent / 100 at most (uniform) or with percent / 300 as the
+// standard deviation (Gaussian).
+double tolerance_factor(std::mt19937_64& generator, double percent, Spread spread);
 
 }  // namespace morvanex::afpsn
