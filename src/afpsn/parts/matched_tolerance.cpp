@@ -56,11 +56,12 @@ ToleranceResult run_matched_tolerance(const Network& nominal, const ToleranceSet
                                       const MatchSettings& matching,
                                       const std::vector<double>& frequencies,
                                       const ToleranceProgress& progress,
-                                      const std::atomic<bool>* cancel, int threads) {
+                                      const std::atomic<bool>* cancel, int threads,
+                                      const ThreadStarter& starter) {
     if (matching.check(tolerance) != MatchSettings::Refusal::None) return {};
     return run_tolerance_drawn(
         [&](int trial) { return matched_trial_network(nominal, tolerance, matching, trial); },
-        tolerance, frequencies, progress, cancel, threads);
+        tolerance, frequencies, progress, cancel, threads, starter);
 }
 
 }  // namespace morvanex::afpsn

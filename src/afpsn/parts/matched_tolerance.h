@@ -34,6 +34,7 @@ ToleranceResult run_matched_tolerance(const Network& nominal, const ToleranceSet
                                       const MatchSettings& matching,
                                       const std::vector<double>& frequencies,
                                       const ToleranceProgress& progress = {},
-                                      const std::atomic<bool>* cancel = nullptr, int threads = 0);
+                                      const std::atomic<bool>* cancel = nullptr, int threads = 0,
+                                      const ThreadStarter& starter = {});
 
 }  // namespace morvanex::afpsn

@@ -197,10 +197,9 @@ void PartsPanel::show_list() {
     for (int r = 0; r < grid_->rowCount(); ++r) {
         // Without a list the grid keeps one empty row: a grid has a row below its headings.
         for (int c = 0; c < afpsn::kPartsColumns; ++c) {
-            grid_->set_cell_text(r, c,
-                                 r < static_cast<int>(rows.size())
-                                     ? parts_panel::qtext(rows[r][c])
-                                     : QString());
+            grid_->set_cell_text(
+                r, c,
+                r < static_cast<int>(rows.size()) ? parts_panel::qtext(rows[r][c]) : QString());
         }
     }
     note_->setText(state_.missing() ? parts_panel::qtext(afpsn::missing_pole_text(

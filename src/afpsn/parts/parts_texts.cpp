@@ -63,6 +63,19 @@ std::string parts_refusal_text(PartsRefusal refusal, const std::string& offendin
     return {};
 }
 
+std::string matching_refusal_text(MatchSettings::Refusal refusal) {
+    switch (refusal) {
+        case MatchSettings::Refusal::OutOfRange:
+            return "Matching: the parts' matching must be a number from 0 to 50 %.";
+        case MatchSettings::Refusal::AboveTolerance:
+            return "Matching: the parts' matching may not exceed the resistor or the capacitor "
+                   "tolerance.";
+        case MatchSettings::Refusal::None:
+            break;
+    }
+    return {};
+}
+
 std::string missing_pole_text(const PoleOutOfReach& m, const PartsSettings& s) {
     return "No capacitor of " + parts_texts::source_name(s.capacitors) + " places the " +
            parts_texts::line_name(m.upper_line) + " line's pole " + std::to_string(m.section + 1) +

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "afpsn/parts/matched_tolerance.h"
 #include "afpsn/parts/parts_state.h"
 
 namespace morvanex::afpsn {
 
 // Why the entered settings are refused; each names its box ("My values", "R from", "R to").
 std::string parts_refusal_text(PartsRefusal refusal, const std::string& offending = {});
+
+// Why a matching figure is refused, naming its box ("Matching").
+std::string matching_refusal_text(MatchSettings::Refusal refusal);
 
 // Which pole of which line cannot be placed, and why.
 std::string missing_pole_text(const PoleOutOfReach& missing, const PartsSettings& settings);

@@ -11,6 +11,7 @@
 #include "afpsn/network/remembered_settings.h"
 #include "afpsn/network/spice_export.h"
 #include "afpsn/parts/parts_panel.h"
+#include "afpsn/parts/parts_texts.h"
 #include "afpsn/response/response_texts.h"
 #include "common/numbers.h"
 #include "common/ui/background_run.h"
@@ -162,6 +163,7 @@ void ResponseForm::build_tolerance_panel(QWidget* panel) {
             {QStringLiteral("Target"), field("Target", "40", run_tip, &target_box_),
              QStringLiteral("dB")},
         });
+    add_row(panel, matching_row());
     add_row(panel,
             {
                 piece::Button{
@@ -184,6 +186,66 @@ void ResponseForm::build_tolerance_panel(QWidget* panel) {
                     .name = QStringLiteral("YieldDetail"), .into = &yield_detail_, .stretch = 1},
             });
     histogram_plot_ = add_plot(panel, QStringLiteral("HistogramPlot"), 1);
+    add_row(panel, {
+                       piece::Words{QStringLiteral("Matched:")},
+                       piece::Figure{.name = QStringLiteral("MatchedYield"),
+                                     .into = &matched_yield_,
+                                     .text = QStringLiteral("-"),
+                                     .bold = true},
+                       piece::Figure{.name = QStringLiteral("MatchedYieldDetail"),
+                                     .into = &matched_yield_detail_,
+                                     .stretch = 1},
+                   });
+    matched_histogram_plot_ = add_plot(panel, QStringLiteral("MatchedHistogramPlot"), 1);
+}
+
+std::vector<RowPiece> ResponseForm::matching_row() {
+    const auto start = [this] { start_tolerance(); };
+    return {
+        piece::Check{QStringLiteral("MatchedParts"), QStringLiteral("Matched parts too"),
+                     QStringLiteral("Run matched parts beside independent ones: a batch error "
+                                    "within the tolerance, the parts of a batch within the "
+                                    "matching"),
+                     &matched_box_, [this](bool) { show_matched_trials(); }},
+        piece::Field{QStringLiteral("Matching"), QStringLiteral("0.5"),
+                     QStringLiteral("%, 0 to 50 and no more than either tolerance: how closely "
+                                    "the parts of a batch agree"),
+                     &matching_box_, start},
+        piece::Words{QStringLiteral("%")},
+        piece::Choice{QStringLiteral("MatchScope"),
+                      {QStringLiteral("Network"), QStringLiteral("Section")},
+                      QStringLiteral("One batch for the whole network, or one for each section"),
+                      &match_scope_box_},
+    };
+}
+
+std::optional<afpsn::MatchSettings> ResponseForm::entered_matching() const {
+    if (!matched_box_->isChecked()) return std::nullopt;
+    afpsn::MatchSettings m;
+    m.matching_percent = number_in(matching_box_).value_or(NAN);
+    m.scope = match_scope_box_->currentIndex() == 1 ? afpsn::MatchScope::Section
+                                                    : afpsn::MatchScope::Network;
+    return m;
+}
+
+void ResponseForm::show_matched_trials() {
+    const auto& matched = state_.matched_trials();
+    if (!matched) {
+        matched_yield_->setText(QStringLiteral("-"));
+        matched_yield_detail_->clear();
+        Plot empty;
+        empty.title = matched_box_->isChecked()
+                          ? "Press Run for a histogram of matched parts beside independent ones"
+                          : "Tick Matched parts too for a histogram of matched parts";
+        matched_histogram_plot_->show_plot(std::move(empty));
+        return;
+    }
+    const double target = state_.trials_settings().target_db;
+    matched_yield_->setText(qtext(afpsn::yield_text(matched->yield)));
+    matched_yield_detail_->setText(qtext(afpsn::yield_detail_text(*matched, target)));
+    Plot plot = afpsn::histogram_plot(*matched, target);
+    plot.title = "Matched parts: worst in-band suppression of the trials";
+    matched_histogram_plot_->show_plot(std::move(plot));
 }
 
 std::vector<RowPiece> ResponseForm::export_row() {
@@ -338,6 +400,16 @@ void ResponseForm::start_tolerance() {
         refuse(refusal_text(why));
         select_for_retyping(box);
     };
+    // Matching is judged against tolerances that pass their own checks.
+    const std::optional<afpsn::MatchSettings> matching = entered_matching();
+    if (matching && entered_tolerance().check() == Refusal::None) {
+        if (const auto why = matching->check(entered_tolerance());
+            why != afpsn::MatchSettings::Refusal::None) {
+            refuse(qtext(afpsn::matching_refusal_text(why)));
+            select_for_retyping(matching_box_);
+            return;
+        }
+    }
     switch (const Refusal refusal = state_.start_run(entered_tolerance())) {
         case Refusal::ResistorTolerance:
             return refused(refusal, resistor_box_);
@@ -367,16 +439,29 @@ void ResponseForm::start_tolerance() {
     // The workers come from the same starter as the run's own thread; those the system
     // refuses are done without.
     const ThreadStarter starter = run_->thread_starter();
+    state_.set_run_matching(matching);
+    auto matched = std::make_shared<afpsn::ToleranceResult>();
+    pending_matched_ = matched;
     std::string why;
     const bool started = run_->start(
-        [result, nominal, frequencies, s, starter](const std::atomic<bool>& cancel,
-                                                   const std::function<void(int, int)>& progress) {
-            *result = afpsn::run_tolerance(nominal, s, frequencies, progress, &cancel, 0, starter);
+        [result, matched, matching, nominal, frequencies, s, starter](
+            const std::atomic<bool>& cancel, const std::function<void(int, int)>& progress) {
+            // With matched parts the bar runs over both halves of the work.
+            const int halves = matching ? 2 : 1;
+            *result = afpsn::run_tolerance(
+                nominal, s, frequencies,
+                [&](int done, int total) { progress(done, halves * total); }, &cancel, 0, starter);
+            if (!matching || result->cancelled) return;
+            *matched = afpsn::run_matched_tolerance(
+                nominal, s, *matching, frequencies,
+                [&](int done, int total) { progress(total + done, 2 * total); }, &cancel, 0,
+                starter);
         },
         &why);
     if (!started) {
         // Nothing runs: the window stays as it was, ready for another try.
         pending_.reset();
+        pending_matched_.reset();
         state_.run_ended(std::nullopt);
         progress_->setValue(0);
         show_usable_controls();
@@ -390,6 +475,8 @@ void ResponseForm::tolerance_finished(bool cancelled) {
     std::optional<afpsn::ToleranceResult> finished;
     if (!cancelled && result) finished = std::move(*result);
     const bool kept = state_.run_ended(std::move(finished));
+    std::shared_ptr<afpsn::ToleranceResult> matched = std::move(pending_matched_);
+    if (kept && matched && state_.run_matching()) state_.keep_matched(std::move(*matched));
     show_usable_controls();
     show_status({});
     if (!kept) {
@@ -402,6 +489,7 @@ void ResponseForm::tolerance_finished(bool cancelled) {
 }
 
 void ResponseForm::show_trials() {
+    show_matched_trials();
     const afpsn::ToleranceResult& trials = *state_.trials();
     yield_->setText(qtext(afpsn::yield_text(trials.yield)));
     yield_detail_->setText(
@@ -409,6 +497,7 @@ void ResponseForm::show_trials() {
 }
 
 void ResponseForm::show_no_trials() {
+    show_matched_trials();
     yield_->setText(QStringLiteral("-"));
     yield_detail_->clear();
     progress_->setValue(0);

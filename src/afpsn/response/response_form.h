@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "afpsn/network/network_handover.h"
 #include "afpsn/response/response_state.h"
@@ -105,6 +106,18 @@ class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
     BackgroundRun* run_ = nullptr;
     // The network's parts as they are bought.
     PartsPanel* parts_ = nullptr;
+
+    // Matched parts beside independent ones in the tolerance runs.
+    std::vector<RowPiece> matching_row();
+    std::optional<afpsn::MatchSettings> entered_matching() const;
+    void show_matched_trials();
+    std::shared_ptr<afpsn::ToleranceResult> pending_matched_;
+    QCheckBox* matched_box_ = nullptr;
+    NumberBox* matching_box_ = nullptr;
+    QComboBox* match_scope_box_ = nullptr;
+    QLabel* matched_yield_ = nullptr;
+    QLabel* matched_yield_detail_ = nullptr;
+    PlotPanel* matched_histogram_plot_ = nullptr;
 };
 
 }  // namespace morvanex

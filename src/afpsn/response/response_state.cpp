@@ -52,6 +52,7 @@ bool ResponseState::run_ended(std::optional<ToleranceResult> result) {
     if (kept) {
         trials_ = std::move(*result);
         trials_settings_ = run_settings_;
+        matched_trials_.reset();  // keep_matched brings this run's own
     }
     return kept;
 }
@@ -75,8 +76,13 @@ void ResponseState::recompute() {
     standard_response_ = network_response(standard_, frequencies_, band_.low, band_.high);
 }
 
+void ResponseState::keep_matched(ToleranceResult result) {
+    if (trials_ && run_matching_ && !result.cancelled) matched_trials_ = std::move(result);
+}
+
 void ResponseState::drop_trials() {
     trials_.reset();
+    matched_trials_.reset();
     stale_ = running_;
 }
 

@@ -11,6 +11,7 @@
 #include "afpsn/network/band.h"
 #include "afpsn/network/response.h"
 #include "afpsn/network/tolerance.h"
+#include "afpsn/parts/matched_tolerance.h"
 #include "afpsn/response/response_plots.h"
 
 namespace morvanex::afpsn {
@@ -63,6 +64,14 @@ class ResponseState {
     const std::optional<ToleranceResult>& trials() const { return trials_; }
     const ToleranceSettings& trials_settings() const { return trials_settings_; }
 
+    // Matched parts, run beside the independent ones when asked for: the matching for the run
+    // about to start (none: independent parts only).
+    void set_run_matching(std::optional<MatchSettings> matching) { run_matching_ = matching; }
+    const std::optional<MatchSettings>& run_matching() const { return run_matching_; }
+    // The matched trials of the run whose trials run_ended has just kept; dropped with them.
+    void keep_matched(ToleranceResult result);
+    const std::optional<ToleranceResult>& matched_trials() const { return matched_trials_; }
+
     // What the plots, the figures and the CSV export are made of.
     const std::vector<double>& frequencies() const { return frequencies_; }
     const NetworkResponse& ideal_response() const { return ideal_response_; }
@@ -85,6 +94,8 @@ class ResponseState {
     ToleranceSettings run_settings_;
     std::optional<ToleranceResult> trials_;
     ToleranceSettings trials_settings_;
+    std::optional<MatchSettings> run_matching_;
+    std::optional<ToleranceResult> matched_trials_;
 };
 
 }  // namespace morvanex::afpsn
