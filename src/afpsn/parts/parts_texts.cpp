@@ -34,7 +34,10 @@ std::string source_name(CapacitorSource source) {
 }
 
 std::string cost_text(double db_per_percent) {
-    return std::isfinite(db_per_percent) ? fixed_decimal_text(db_per_percent, 2) : "-";
+    if (!std::isfinite(db_per_percent)) return "-";
+    // A part whose move changes nothing to two decimals costs 0.00, not -0.00.
+    const double hundredths = std::round(db_per_percent * 100);
+    return fixed_decimal_text(hundredths == 0 ? 0.0 : hundredths / 100, 2);
 }
 
 }  // namespace parts_texts

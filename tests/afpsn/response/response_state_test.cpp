@@ -201,5 +201,31 @@ TEST(AfpsnResponseState, TrialsAreKeptOnlyForWhatIsShown) {
     EXPECT_FALSE(state.trials());
 }
 
+TEST(AfpsnResponseState, MatchedTrialsGoWithTheRunsTheyBelongTo) {
+    ResponseState state;
+    state.show_network(designed_network());
+    const auto run = [&](std::optional<MatchSettings> matching, bool cancelled) {
+        state.set_run_matching(matching);
+        ASSERT_EQ(state.start_run({}), Refusal::None);
+        ToleranceResult r = finished_run();
+        r.cancelled = cancelled;
+        if (state.run_ended(r)) state.keep_matched(finished_run());
+    };
+    run(MatchSettings{}, false);
+    EXPECT_TRUE(state.matched_trials());
+    // A cancelled run keeps the trials before it, matched ones too.
+    run(MatchSettings{}, true);
+    EXPECT_TRUE(state.matched_trials());
+    // A run of independent parts only replaces both.
+    run(std::nullopt, false);
+    EXPECT_TRUE(state.trials());
+    EXPECT_FALSE(state.matched_trials());
+    run(MatchSettings{}, false);
+    // What is shown changes: both go.
+    ASSERT_EQ(state.accept_band({400, 3000}), BandEntry::Applied);
+    EXPECT_FALSE(state.trials());
+    EXPECT_FALSE(state.matched_trials());
+}
+
 }  // namespace
 }  // namespace morvanex::afpsn
