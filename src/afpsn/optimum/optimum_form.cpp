@@ -186,7 +186,11 @@ void OptimumForm::show_design() {
         qtext(afpsn::sections_needed_text(state_.search(), state_.settings().target_db)));
     worst_->setText(qtext(afpsn::worst_text(state_.design().worst.suppression_db)));
     show_poles();
-    parts_->build_for(state_.design().network, state_.settings().band);
+    // Built for the design's own poles, also while its parts are shown rounded.
+    afpsn::LinePoles poles;
+    for (const afpsn::OptimumSection& s : state_.design().upper) poles.upper.push_back(s.pole_hz);
+    for (const afpsn::OptimumSection& s : state_.design().lower) poles.lower.push_back(s.pole_hz);
+    parts_->build_for(state_.design().network, state_.settings().band, poles);
     plot_->show_plot(afpsn::optimum_suppression_plot(state_.view()));
     show_classic_note();
     show_status({});

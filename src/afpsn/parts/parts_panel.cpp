@@ -124,14 +124,13 @@ void PartsPanel::attach(FlexGrid* grid, QLabel* note) {
     show_list();
 }
 
-void PartsPanel::build_for(const afpsn::Network& ideal, const afpsn::Band& band) {
-    ideal_ = ideal;
-    state_.build_for(ideal, band);
+void PartsPanel::build_for(const afpsn::Network& as_designed, const afpsn::Band& band,
+                           const std::optional<afpsn::LinePoles>& poles) {
+    state_.build_for(as_designed, poles ? *poles : afpsn::poles_of(as_designed), band);
     show_list();
 }
 
 void PartsPanel::show_nothing() {
-    ideal_.reset();
     state_.build_nothing();
     show_list();
 }

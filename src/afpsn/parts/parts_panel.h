@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "afpsn/parts/parts_state.h"
@@ -35,8 +36,10 @@ class PartsPanel : public QObject {
     void attach(FlexGrid* grid, QLabel* note);
     static int grid_columns();
 
-    // The network to build, over the band: its poles, and its own parts for Ideal.
-    void build_for(const afpsn::Network& ideal, const afpsn::Band& band);
+    // The network to build over the band: its poles (or `poles`, where its parts were rounded
+    // away from them), and its own parts for Ideal.
+    void build_for(const afpsn::Network& as_designed, const afpsn::Band& band,
+                   const std::optional<afpsn::LinePoles>& poles = std::nullopt);
     // No network: nothing listed.
     void show_nothing();
 
@@ -50,7 +53,6 @@ class PartsPanel : public QObject {
     void show_list();
 
     afpsn::PartsState state_;
-    std::optional<afpsn::Network> ideal_;
     std::function<void(const QString&)> refuse_;
     std::function<void()> changed_;
     QComboBox* capacitors_ = nullptr;

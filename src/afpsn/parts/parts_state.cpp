@@ -94,11 +94,11 @@ PartsRefusal PartsState::accept(const PartsEntry& entered) {
     return PartsRefusal::None;
 }
 
-void PartsState::build_for(const Network& ideal, const Band& band) {
+void PartsState::build_for(const Network& as_designed, const LinePoles& poles, const Band& band) {
     // The ideal parts may differ at the same poles.
-    if (!ideal_ || !parts_state::same_parts(*ideal_, ideal)) has_poles_ = false;
-    ideal_ = ideal;
-    build_for(poles_of(ideal), band);
+    if (!ideal_ || !parts_state::same_parts(*ideal_, as_designed)) has_poles_ = false;
+    ideal_ = as_designed;
+    build_for(poles, band);
 }
 
 void PartsState::build_nothing() {

@@ -57,8 +57,9 @@ class PartsState {
 
     // The poles to build over the band, searched for when they or the band changed.
     void build_for(const LinePoles& poles, const Band& band);
-    // A network's poles; with Ideal parts the list is the network's own R and C.
-    void build_for(const Network& ideal, const Band& band);
+    // The poles to build, with Ideal parts listed as the network's own R and C (which may
+    // have been rounded away from those poles).
+    void build_for(const Network& as_designed, const LinePoles& poles, const Band& band);
     // Nothing to build: no list.
     void build_nothing();
 
