@@ -83,7 +83,8 @@ void OptimumForm::build_controls() {
     plot_ = add_plot(plot_column, QStringLiteral("SuppressionPlot"), 1);
     classic_note_ = add_note(plot_column, QStringLiteral("ClassicNote"));
 
-    FlexGrid* parts_grid = add_grid(this, QStringLiteral("Parts"), 2, PartsPanel::grid_columns());
+    FlexGrid* parts_grid =
+        add_grid(this, QStringLiteral("Parts"), 2, PartsPanel::grid_columns(), 1);
     QLabel* parts_note = add_note(this, QStringLiteral("PartsNote"));
     add_row(this, parts_->measured_row());
     parts_->attach(parts_grid, parts_note);

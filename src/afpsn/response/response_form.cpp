@@ -98,6 +98,8 @@ void ResponseForm::build_controls() {
                                  .text = QStringLiteral(
                                      "Move the pointer over a plot to read the figures there.")}});
     FlexGrid* parts_grid = add_grid(this, QStringLiteral("Parts"), 2, PartsPanel::grid_columns());
+    // A few sections in sight: the plots and both histograms need the room more.
+    parts_grid->setMaximumHeight(150);
     QLabel* parts_note = add_note(this, QStringLiteral("PartsNote"));
     add_row(this, parts_->measured_row());
     parts_->attach(parts_grid, parts_note);
