@@ -10,6 +10,7 @@
 #include "afpsn/parts/parts_texts.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
+#include "common/ui/message_service.h"
 #include "common/ui/number_box.h"
 
 namespace morvanex {
@@ -95,14 +96,15 @@ std::vector<RowPiece> PartsPanel::measured_row() {
         piece::Export{{QStringLiteral("ExportPartsCsv"), QStringLiteral("Export parts CSV..."),
                        QStringLiteral("afpsn-parts.csv"), QStringLiteral("CSV files (*.csv)")},
                       [this](const QString& path) {
-                          return state_.list() && write_export(path, afpsn::parts_csv(state_));
+                          return has_list_to_export() &&
+                                 write_export(path, afpsn::parts_csv(state_));
                       }},
         piece::Export{
             {QStringLiteral("ExportPartsSpice"), QStringLiteral("Export parts SPICE netlist..."),
              QStringLiteral("afpsn-parts.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)")},
             [this](const QString& path) {
                 const std::optional<afpsn::Network> built = built_network();
-                return built && write_export(path, afpsn::spice_netlist(*built));
+                return has_list_to_export() && write_export(path, afpsn::spice_netlist(*built));
             }},
         piece::Stretch{},
     };
@@ -133,6 +135,16 @@ void PartsPanel::build_for(const afpsn::Network& as_designed, const afpsn::Band&
 void PartsPanel::show_nothing() {
     state_.build_nothing();
     show_list();
+}
+
+bool PartsPanel::has_list_to_export() const {
+    if (state_.list()) return true;
+    message_box(state_.missing() ? QStringLiteral("No parts list to export: ") +
+                                       parts_panel::qtext(afpsn::missing_pole_text(
+                                           *state_.missing(), state_.settings()))
+                                 : QStringLiteral("No parts list to export: no network is shown."),
+                kExportTitle);
+    return false;
 }
 
 std::optional<afpsn::Network> PartsPanel::built_network() const {

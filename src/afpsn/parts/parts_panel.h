@@ -48,6 +48,8 @@ class PartsPanel : public QObject {
     std::optional<afpsn::Network> built_network() const;
 
   private:
+    // Whether there is a list; a message says why not.
+    bool has_list_to_export() const;
     void accept_settings();
     void accept_measured();
     void show_list();
