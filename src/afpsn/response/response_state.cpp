@@ -54,6 +54,7 @@ bool ResponseState::run_ended(std::optional<ToleranceResult> result) {
         trials_settings_ = run_settings_;
         matched_trials_.reset();  // keep_matched brings this run's own
     }
+    matched_may_follow_ = kept;
     return kept;
 }
 
@@ -77,12 +78,16 @@ void ResponseState::recompute() {
 }
 
 void ResponseState::keep_matched(ToleranceResult result) {
-    if (trials_ && run_matching_ && !result.cancelled) matched_trials_ = std::move(result);
+    if (matched_may_follow_ && run_matching_ && !result.cancelled) {
+        matched_trials_ = std::move(result);
+    }
+    matched_may_follow_ = false;
 }
 
 void ResponseState::drop_trials() {
     trials_.reset();
     matched_trials_.reset();
+    matched_may_follow_ = false;
     stale_ = running_;
 }
 

@@ -96,6 +96,7 @@ class ResponseState {
     ToleranceSettings trials_settings_;
     std::optional<MatchSettings> run_matching_;
     std::optional<ToleranceResult> matched_trials_;
+    bool matched_may_follow_ = false;  // run_ended has just kept a run's trials
 };
 
 }  // namespace morvanex::afpsn

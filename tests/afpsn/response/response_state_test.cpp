@@ -213,9 +213,11 @@ TEST(AfpsnResponseState, MatchedTrialsGoWithTheRunsTheyBelongTo) {
     };
     run(MatchSettings{}, false);
     EXPECT_TRUE(state.matched_trials());
-    // A cancelled run keeps the trials before it, matched ones too.
+    // A cancelled run keeps the trials before it, matched ones too, and takes none of its own.
     run(MatchSettings{}, true);
     EXPECT_TRUE(state.matched_trials());
+    state.keep_matched(ToleranceResult{});
+    EXPECT_EQ(state.matched_trials()->yield, finished_run().yield);
     // A run of independent parts only replaces both.
     run(std::nullopt, false);
     EXPECT_TRUE(state.trials());
