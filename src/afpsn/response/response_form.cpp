@@ -10,6 +10,7 @@
 
 #include "afpsn/network/remembered_settings.h"
 #include "afpsn/network/spice_export.h"
+#include "afpsn/parts/matched_plots.h"
 #include "afpsn/parts/parts_panel.h"
 #include "afpsn/parts/parts_texts.h"
 #include "afpsn/response/response_texts.h"
@@ -232,7 +233,7 @@ std::optional<afpsn::MatchSettings> ResponseForm::entered_matching() const {
 
 void ResponseForm::show_matched_trials() {
     const auto& matched = state_.matched_trials();
-    if (!matched) {
+    if (!matched || !state_.trials()) {
         matched_yield_->setText(QStringLiteral("-"));
         matched_yield_detail_->clear();
         Plot empty;
@@ -245,9 +246,8 @@ void ResponseForm::show_matched_trials() {
     const double target = state_.trials_settings().target_db;
     matched_yield_->setText(qtext(afpsn::yield_text(matched->yield)));
     matched_yield_detail_->setText(qtext(afpsn::yield_detail_text(*matched, target)));
-    Plot plot = afpsn::histogram_plot(*matched, target);
-    plot.title = "Matched parts: worst in-band suppression of the trials";
-    matched_histogram_plot_->show_plot(std::move(plot));
+    matched_histogram_plot_->show_plot(
+        afpsn::matched_histogram_plot(*state_.trials(), *matched, target));
 }
 
 std::vector<RowPiece> ResponseForm::export_row() {

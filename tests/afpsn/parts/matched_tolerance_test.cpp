@@ -7,6 +7,7 @@
 
 #include "afpsn/designed.h"
 #include "afpsn/optimum/optimum.h"
+#include "afpsn/parts/matched_plots.h"
 
 namespace morvanex::afpsn {
 namespace {
@@ -151,6 +152,28 @@ TEST(AfpsnMatchedTolerance, AMatchingFigureOutsideItsRangeOrWiderThanATolerance)
             EXPECT_TRUE(run_matched_tolerance(classic(), t, m, {1000}).worst_db.empty());
         }
     }
+}
+
+TEST(AfpsnMatchedTolerance, TheHistogramDrawsBothRunsOnAxesThatHoldBoth) {
+    const Network nominal = classic();
+    ToleranceSettings t;
+    t.trials = 300;
+    const ToleranceResult independent = run_tolerance(nominal, t, {1000});
+    const ToleranceResult matched = run_matched_tolerance(nominal, t, MatchSettings{}, {1000});
+    const Plot plot = matched_histogram_plot(independent, matched, t.target_db);
+    ASSERT_EQ(plot.series.size(), 2u);
+    for (const PlotSeries& s : plot.series) {
+        double trials = 0;
+        for (const PlotPoint& p : s.points) {
+            trials += p.y;
+            EXPECT_GE(p.x, plot.x_range.low);
+            EXPECT_LE(p.x + s.bar_width, plot.x_range.high);
+            EXPECT_LE(p.y, plot.y_range.high);
+        }
+        EXPECT_EQ(trials, 300) << s.name;
+    }
+    EXPECT_EQ(plot.series[0].name, "Independent parts");
+    EXPECT_EQ(plot.series[1].name, "Matched parts");
 }
 
 }  // namespace
