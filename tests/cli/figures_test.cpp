@@ -294,6 +294,20 @@ TEST(Figures, PsnResponseAndOptimum) {
          {{"/figures/sections_needed", "3 sections per line reach 60 dB"},
           {"/figures/worst", "-63.74 dB"},
           {"/tables/sections/0/R", "10.00"}}},
+        // The parts list of the windows: capacitors first, each resistor made for its pole.
+        {{"psn-optimum", "--sections", "4", "--capacitors", "e12"},
+         {{"/figures/nominal_worst", "-86.26 dB"},
+          {"/tables/parts/0/C", "18n"},
+          {"/tables/parts/0/R1", "39.2k"},
+          {"/tables/parts/0/R2", "71.5"},
+          {"/tables/parts/7/section", "L4"}}},
+        {{"psn-response", "--capacitors", "e6", "--resistors", "e96", "--band-low", "1k"},
+         {{"/figures/nominal_worst", "-67.48 dB"}, {"/tables/parts/0/C", "4.7µ"}}},
+        {{"psn-optimum", "--capacitors", "mine", "--my-values", "100n", "--level-low", "5k",
+          "--level-high", "20k"},
+         {{"/figures/parts_note",
+           "No capacitor of My values places the upper line's pole 1 (319.0 Hz) with a "
+           "resistor from 5k to 20k: it needs one from 24.95n to 99.78n."}}},
     };
     for (const Case& c : cases) check(c);
     // The same seed gives the same yield; the table's edits change the network.

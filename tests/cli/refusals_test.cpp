@@ -7,6 +7,7 @@
 #include "activefilter/messages.h"
 #include "afpsn/messages.h"
 #include "afpsn/optimum/optimum_texts.h"
+#include "afpsn/parts/parts_texts.h"
 #include "afpsn/response/response_texts.h"
 #include "cli/cli_run.h"
 #include "handycalc/messages.h"
@@ -84,6 +85,11 @@ TEST(Refusals, EachWindowsMessageOnStandardErrorWithStatusOne) {
         {{"psn-optimum", "--sections", "21"},
          Message{afpsn::optimum_refusal_text(afpsn::OptimumSettings::Refusal::Sections),
                  " Optimum"}},
+        {{"psn-optimum", "--capacitors", "mine", "--my-values", "1n 4.7k"},
+         Message{afpsn::parts_refusal_text(afpsn::PartsRefusal::OwnedUnknownSuffix, "4.7k"),
+                 " Optimum"}},
+        {{"psn-response", "--capacitors", "e12", "--level-low", "100k", "--level-high", "10k"},
+         Message{afpsn::parts_refusal_text(afpsn::PartsRefusal::LevelOrder), " Response"}},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);

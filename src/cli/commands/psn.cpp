@@ -14,6 +14,7 @@
 #include "cli/cells.h"
 #include "cli/commands/afpsn_options.h"
 #include "cli/commands/commands.h"
+#include "cli/commands/psn_parts.h"
 #include "common/numbers.h"
 
 namespace morvanex::cli {
@@ -104,6 +105,7 @@ Outcome run_psn_response(const Arguments& arguments) {
         report.add("yield_detail", "",
                    Cell::text_only(afpsn::yield_detail_text(result, settings.target_db)));
     }
+    report_psn_parts(arguments, network, afpsn::poles_of(network), band, " Response", report);
     if (arguments.has("spice")) outcome.spice = afpsn::spice_netlist(network);
     return outcome;
 }
@@ -163,6 +165,10 @@ Outcome run_psn_optimum(const Arguments& arguments) {
     add_line(design.upper, "upper");
     add_line(design.lower, "lower");
     report.tables.push_back(std::move(sections));
+    afpsn::LinePoles poles;
+    for (const afpsn::OptimumSection& p : design.upper) poles.upper.push_back(p.pole_hz);
+    for (const afpsn::OptimumSection& p : design.lower) poles.lower.push_back(p.pole_hz);
+    report_psn_parts(arguments, design.network, poles, s.band, " Optimum", report);
     if (arguments.has("spice")) outcome.spice = afpsn::spice_netlist(design.network);
     return outcome;
 }
@@ -186,6 +192,8 @@ Command psn_response_command() {
         {"target", "DB", "a trial passes when its worst suppression reaches this (default 40)"},
     };
     options.insert(options.end(), more.begin(), more.end());
+    const std::vector<OptionSpec> parts = psn_parts_options();
+    options.insert(options.end(), parts.begin(), parts.end());
     return {
         "psn-response",
         "AF PSN response: worst suppression in a band, tolerance yield",
@@ -199,6 +207,20 @@ Command psn_response_command() {
 }
 
 Command psn_optimum_command() {
+    std::vector<OptionSpec> options = {
+        {"band-low", "HZ", "lower edge of the band (default 300)"},
+        {"band-high", "HZ", "upper edge of the band (default 3000)"},
+        {"sections", "N", "sections per line, 1 to 20 (default 3)"},
+        {"target", "DB", "target suppression for the fewest sections, 10 to 150 (default 60)"},
+        {"resistance", "OHMS", "every section's R (default 10k)"},
+        {"standard", "", "round R to E96, then C to E24"},
+        {"suppression", "DB",
+         "the classic design's class for comparison: 60, 70 or 80 (default 70)"},
+        {"centre", "HZ", "the classic design's centre (default 350)"},
+        {"center", "HZ", "the same as --centre"},
+    };
+    const std::vector<OptionSpec> parts = psn_parts_options();
+    options.insert(options.end(), parts.begin(), parts.end());
     return {
         "psn-optimum",
         "optimum (equiripple) AF PSN, and the fewest sections for a target",
@@ -206,18 +228,7 @@ Command psn_optimum_command() {
         "each section's pole, R and C, its worst suppression, the fewest sections per line that\n"
         "reach the target, and the classic AF PSN of as many sections for comparison.\n"
         "Example: morvanex-cli psn-optimum --band-low 300 --band-high 3k --sections 4 --target 60",
-        {
-            {"band-low", "HZ", "lower edge of the band (default 300)"},
-            {"band-high", "HZ", "upper edge of the band (default 3000)"},
-            {"sections", "N", "sections per line, 1 to 20 (default 3)"},
-            {"target", "DB", "target suppression for the fewest sections, 10 to 150 (default 60)"},
-            {"resistance", "OHMS", "every section's R (default 10k)"},
-            {"standard", "", "round R to E96, then C to E24"},
-            {"suppression", "DB",
-             "the classic design's class for comparison: 60, 70 or 80 (default 70)"},
-            {"centre", "HZ", "the classic design's centre (default 350)"},
-            {"center", "HZ", "the same as --centre"},
-        },
+        options,
         true,
         run_psn_optimum};
 }
