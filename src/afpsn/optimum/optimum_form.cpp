@@ -9,7 +9,6 @@
 #include "afpsn/network/spice_export.h"
 #include "afpsn/optimum/optimum_texts.h"
 #include "afpsn/optimum/remembered_optimum.h"
-
 #include "afpsn/parts/parts_panel.h"
 #include "common/numbers.h"
 #include "common/ui/export_file.h"
