@@ -22,9 +22,12 @@ struct UsageError {
     std::string message;
 };
 
-// The window refused an input: its message, exit status 1.
+// The window refused an input: its message, exit status 1. Where the window offers
+// something instead (the nearest settings that can be built), `offered` is printed as the
+// figures are.
 struct Refused {
     Message message;
+    std::optional<Report> offered = std::nullopt;
 };
 
 struct OptionSpec {
@@ -57,10 +60,12 @@ class Arguments {
     std::map<std::string, std::vector<std::string>> values_;
 };
 
-// A circuit that a command can write as a SPICE netlist.
+// A circuit that a command can write as a SPICE netlist (and, for a two-port, as a
+// Touchstone file).
 struct Outcome {
     Report report;
-    std::optional<std::string> spice;  // the netlist, for commands whose tool has a circuit
+    std::optional<std::string> spice;       // the netlist, for commands whose tool has a circuit
+    std::optional<std::string> touchstone;  // the S-parameters, with --touchstone
 };
 
 struct Command {
@@ -71,6 +76,8 @@ struct Command {
     // Tools whose design is a circuit take --spice FILE; the command fills Outcome::spice.
     bool writes_spice = false;
     std::function<Outcome(const Arguments&)> run;
+    // Tools whose window exports a Touchstone file take --touchstone FILE.
+    bool writes_touchstone = false;
 };
 
 // Every command, in the order the overall help lists them.

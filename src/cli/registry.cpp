@@ -4,10 +4,10 @@ namespace morvanex::cli {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
-        afpsn_command(),       rc_table_command(), rfpsn_command(),     rcfilter_command(),
-        lc_command(),          active_command(),   pad_command(),       convertor_command(),
-        impedance_command(),   level_command(),    resonance_command(), psn_response_command(),
-        psn_optimum_command(),
+        afpsn_command(),        rc_table_command(),    rfpsn_command(),  rcfilter_command(),
+        lc_command(),           lc_design_command(),   active_command(), pad_command(),
+        convertor_command(),    impedance_command(),   level_command(),  resonance_command(),
+        psn_response_command(), psn_optimum_command(),
     };
     return all;
 }

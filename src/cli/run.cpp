@@ -24,6 +24,9 @@ const OptionSpec kLanguageOption{"language", "ja|en",
 const OptionSpec kSpiceOption{"spice", "FILE",
                               "also write the circuit as a SPICE netlist to FILE (- for standard "
                               "output, instead of the figures)"};
+const OptionSpec kTouchstoneOption{"touchstone", "FILE",
+                                   "also write the two-port's S-parameters as a Touchstone .s2p "
+                                   "file to FILE (- for standard output, instead of the figures)"};
 
 std::string usage_line(const Command* command) {
     if (!command) return std::string("usage: ") + std::string(kProgram) + " COMMAND [options]";
@@ -77,6 +80,7 @@ void write_command_help(std::ostream& out, const Command& c) {
     write_options(out, c.options);
     std::vector<OptionSpec> common;
     if (c.writes_spice) common.push_back(kSpiceOption);
+    if (c.writes_touchstone) common.push_back(kTouchstoneOption);
     common.insert(common.end(), kOutputOptions.begin(), kOutputOptions.end());
     common.push_back(kLanguageOption);
     write_options(out, common);
@@ -92,6 +96,7 @@ const OptionSpec* find_option(const Command& c, const std::string& name) {
         if (o.name == name) return &o;
     }
     if (c.writes_spice && name == kSpiceOption.name) return &kSpiceOption;
+    if (c.writes_touchstone && name == kTouchstoneOption.name) return &kTouchstoneOption;
     return nullptr;
 }
 
@@ -139,32 +144,48 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
         return usage_error(err, &command, "--json and --csv cannot be given together");
     }
 
+    if (arguments.text("spice") == "-" && arguments.text("touchstone") == "-") {
+        return usage_error(err, &command,
+                           "--spice - and --touchstone - cannot both take standard output");
+    }
+    const Format format = arguments.has("json")  ? Format::Json
+                          : arguments.has("csv") ? Format::Csv
+                                                 : Format::Readable;
+
     Outcome outcome;
     try {
         outcome = command.run(arguments);
     } catch (const UsageError& e) {
         return usage_error(err, &command, e.message);
     } catch (const Refused& r) {
+        if (r.offered) write_report(out, *r.offered, format);
         err << message_lines(shown_text(r.message.text)) << '\n';
         return 1;
     }
 
-    if (const auto path = arguments.text("spice")) {
+    // Each file the command was asked for, through the one file writer; "-" prints it
+    // instead of the figures.
+    const std::pair<const char*, const std::optional<std::string>*> files[] = {
+        {"spice", &outcome.spice},
+        {"touchstone", &outcome.touchstone},
+    };
+    bool printed = false;
+    for (const auto& [option, text] : files) {
+        const auto path = arguments.text(option);
+        if (!path || !*text) continue;
         if (*path == "-") {
-            out << *outcome.spice;
-            return 0;
+            out << **text;
+            printed = true;
+            continue;
         }
-        const SaveOutcome saved = save_text_file(*path, *outcome.spice);
+        const SaveOutcome saved = save_text_file(*path, **text);
         if (!saved.saved) {
             err << kProgram << ' ' << command.name << ": cannot write " << *path << ": "
                 << saved.reason << '\n';
             return 1;
         }
     }
-    const Format format = arguments.has("json")  ? Format::Json
-                          : arguments.has("csv") ? Format::Csv
-                                                 : Format::Readable;
-    write_report(out, outcome.report, format);
+    if (!printed) write_report(out, outcome.report, format);
     return 0;
 }
 

@@ -10,6 +10,7 @@ Command rc_table_command();
 Command rfpsn_command();
 Command rcfilter_command();
 Command lc_command();
+Command lc_design_command();
 Command active_command();
 Command pad_command();
 Command convertor_command();

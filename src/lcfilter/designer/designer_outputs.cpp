@@ -54,4 +54,8 @@ filterresponse::DesignedFilter designed_filter(const LcDesignerState& state) {
     return d;
 }
 
+std::string no_touchstone_text() {
+    return "The circuit engine has no solution for this ladder: nothing was written.";
+}
+
 }  // namespace morvanex::lcfilter::designer

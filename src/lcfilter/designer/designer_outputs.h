@@ -13,6 +13,8 @@ namespace morvanex::lcfilter::designer {
 std::string spice_netlist(const LcDesignerState& state);
 // S11, S21, S12, S22 over the plot's frequencies; empty when the engine has no solution.
 std::string touchstone_file(const LcDesignerState& state);
+// Why no Touchstone file was written when touchstone_file() is empty.
+std::string no_touchstone_text();
 filterresponse::DesignedFilter designed_filter(const LcDesignerState& state);
 
 }  // namespace morvanex::lcfilter::designer

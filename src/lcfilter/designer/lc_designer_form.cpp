@@ -458,9 +458,7 @@ bool LcDesignerForm::export_spice(const QString& path) {
 bool LcDesignerForm::export_touchstone(const QString& path) {
     const std::string text = lcfilter::designer::touchstone_file(state_);
     if (text.empty()) {
-        refuse(
-            QStringLiteral("The circuit engine has no solution for this ladder: nothing "
-                           "was written."));
+        refuse(lc_designer_form::qtext(lcfilter::designer::no_touchstone_text()));
         return false;
     }
     return write_export(path, text);

@@ -1,0 +1,150 @@
+// lc-design: the LC designer window's Design and Find fewest parts, its parts grid, its
+// fewest-parts grid, the nearest ladders it offers when one cannot be built, and its SPICE
+// and Touchstone exports.
+#include "cli/cells.h"
+#include "cli/commands/commands.h"
+#include "cli/commands/lc_design_entries.h"
+#include "lcfilter/designer/designer_outputs.h"
+#include "lcfilter/designer/designer_state.h"
+#include "lcfilter/designer/designer_texts.h"
+
+namespace morvanex::cli {
+
+namespace lc_design_run {
+
+namespace designer = lcfilter::designer;
+namespace synthesis = lcfilter::synthesis;
+
+// The title of the window's message boxes.
+const std::string kDesignerTitle = " LC designer";
+
+Refused designer_refusal(const std::string& text) {
+    return Refused{Message{text, kDesignerTitle}};
+}
+
+Table parts_table(const designer::LcDesignerState& state) {
+    Table t{"parts", "Parts", {"position", "part", "kind", "value"}, {}};
+    const std::vector<synthesis::Part>& parts = state.ladder().parts;
+    const std::vector<designer::PartRow> rows = designer::part_rows(parts);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool capacitor = parts[i].kind == synthesis::Part::Kind::Capacitor;
+        t.rows.push_back({plain_cell(std::to_string(i + 1), static_cast<double>(i + 1)),
+                          Cell::text_only(rows[i].name), Cell::text_only(rows[i].kind),
+                          Cell{rows[i].value, parts[i].value, capacitor ? "F" : "H"}});
+    }
+    return t;
+}
+
+Table fewest_table(const synthesis::MaskSearch& search) {
+    Table t{"fewest",
+            "Fewest parts: the lowest order of each family that meets the mask",
+            {"fewest", "family", "order", "inductors", "capacitors", "margin_at_stop_edge"},
+            {}};
+    const std::vector<designer::FitRow> rows = designer::fit_rows(search);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const designer::FitRow& row = rows[i];
+        const synthesis::FamilyFit& fit = search.fits[i];
+        const bool ladder = fit.order != 0;
+        const auto count = [ladder](const std::string& text, int n) {
+            return ladder ? plain_cell(text, n) : Cell::text_only(text);
+        };
+        t.rows.push_back(
+            {Cell::text_only(row.fewest ? "fewest" : ""), Cell::text_only(row.family),
+             count(row.order, fit.order), count(row.inductors, fit.inductors),
+             count(row.capacitors, fit.capacitors),
+             ladder ? plain_cell(row.margin, fit.margin_db, "dB") : Cell::text_only(row.margin)});
+    }
+    return t;
+}
+
+// The nearest settings that can be built, each with the options that ask for it.
+Report alternatives_report(const designer::LcDesignerState& state) {
+    Report report;
+    report.command = "lc-design";
+    Table t{"alternatives", "Nearest that can be built", {"number", "change", "options"}, {}};
+    const designer::Entered asked = designer::entered_of(state.unrealized());
+    const std::vector<synthesis::Settings>& alternatives = state.alternatives();
+    for (std::size_t i = 0; i < alternatives.size(); ++i) {
+        t.rows.push_back(
+            {plain_cell(std::to_string(i + 1), static_cast<double>(i + 1)),
+             Cell::text_only(designer::alternative_text(state.unrealized(), alternatives[i])),
+             Cell::text_only(
+                 lc_design_changed_options(asked, designer::entered_of(alternatives[i])))});
+    }
+    report.tables.push_back(std::move(t));
+    return report;
+}
+
+Outcome run_lc_design(const Arguments& arguments) {
+    const bool fewest = arguments.has("fewest");
+    if (fewest && (arguments.has("spice") || arguments.has("touchstone"))) {
+        throw UsageError{
+            "--fewest designs no ladder to write: design a row with its --family "
+            "and --order"};
+    }
+    // Opened, the window shows its own design in its boxes; the options overwrite them.
+    designer::LcDesignerState state;
+    const designer::Entered entered =
+        lc_design_entered(arguments, designer::entered_of(state.settings()));
+
+    Outcome outcome;
+    Report& report = outcome.report;
+    report.command = "lc-design";
+    report.inputs = lc_design_inputs(entered, fewest);
+    if (fewest) {
+        const designer::Outcome found = state.find_fewest(entered);
+        if (!found.done()) throw designer_refusal(found.message);
+        report.tables.push_back(fewest_table(state.search()));
+        return outcome;
+    }
+
+    const designer::Outcome designed = state.design(entered);
+    if (designed.kind == designer::Outcome::Kind::Unrealizable) {
+        Refused refused = designer_refusal(designed.message);
+        if (!state.alternatives().empty()) refused.offered = alternatives_report(state);
+        throw refused;
+    }
+    if (!designed.done()) throw designer_refusal(designed.message);
+
+    report.add("design", "Design", Cell::text_only(state.title()));
+    report.tables.push_back(parts_table(state));
+    if (arguments.has("spice")) outcome.spice = designer::spice_netlist(state);
+    if (arguments.has("touchstone")) {
+        outcome.touchstone = designer::touchstone_file(state);
+        if (outcome.touchstone->empty()) throw designer_refusal(designer::no_touchstone_text());
+    }
+    return outcome;
+}
+
+}  // namespace lc_design_run
+
+Command lc_design_command() {
+    std::vector<OptionSpec> options = lc_design_entry_options();
+    options.push_back({"fewest", "",
+                       "find the fewest parts for the mask instead (the window's Find fewest "
+                       "parts): --ripple to --cutoff, --stop-attenuation from --stop-edge on"});
+    Command command{
+        "lc-design",
+        "LC ladders by synthesis: any family, order and terminations (the LC designer window)",
+        "The LC designer window's Design: the ladder's title and parts as the window shows "
+        "them.\n"
+        "Options not given keep the window's own texts; a box the family does not read (the "
+        "ripple of a\n"
+        "Butterworth ladder) is ignored, as the window ignores it. Settings that make no "
+        "ladder are\n"
+        "refused, and the nearest that can be built are listed with the options that ask for "
+        "them.\n"
+        "Example: morvanex-cli lc-design --family elliptic --shape lowpass --order 7 --ripple "
+        "0.1 \\\n"
+        "           --stop-attenuation 60 --cutoff 30M --source-r 50 --load-r 50\n"
+        "         morvanex-cli lc-design --fewest --cutoff 7.3M --ripple 0.1 --stop-edge 14.6M "
+        "\\\n"
+        "           --stop-attenuation 50",
+        std::move(options),
+        true,
+        lc_design_run::run_lc_design};
+    command.writes_touchstone = true;
+    return command;
+}
+
+}  // namespace morvanex::cli
