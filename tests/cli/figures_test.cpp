@@ -2,9 +2,13 @@
 // every tool, read back from the command's JSON.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cli/cli_run.h"
 #include "handycalc/handy_sheet.h"
 #include "handycalc/resonance.h"
+#include "lcfilter/designer/designer_state.h"
+#include "lcfilter/designer/designer_texts.h"
 
 namespace morvanex::cli::test {
 namespace {
@@ -319,6 +323,121 @@ TEST(Figures, PsnResponseAndOptimum) {
     EXPECT_EQ(yield({}), yield({}));
     const Result edited = run({"psn-response", "--set", "RU4=20k", "--spice", "-"});
     EXPECT_NE(edited.out.find(" 20000\n"), std::string::npos) << edited.out;
+}
+
+// lc-design prints what the LC designer window shows for the same choices and box texts: the
+// same core call, so what is checked is that each option reaches its box in its unit.
+TEST(Figures, LcDesignAsTheDesignerWindowShowsIt) {
+    namespace designer = lcfilter::designer;
+    namespace synthesis = lcfilter::synthesis;
+    using designer::Box;
+    struct DesignCase {
+        std::vector<std::string> args;
+        std::function<void(designer::Entered&)> typed;  // into the window's boxes
+    };
+    const DesignCase cases[] = {
+        {{}, [](designer::Entered&) {}},
+        {{"--family", "elliptic", "--shape", "lowpass", "--order", "7", "--ripple", "0.1",
+          "--stop-attenuation", "60", "--cutoff", "30M", "--source-r", "50", "--load-r", "50"},
+         [](designer::Entered& e) {
+             e.choices.family = synthesis::Family::Elliptic;
+             e.text(Box::Order) = "7";
+             e.text(Box::StopAttenuation) = "60";
+             e.text(Box::Cutoff) = "30M";
+         }},
+        // Unit names after the suffix; a highpass from a series inductor into 75 ohms.
+        {{"--family", "butterworth", "--shape", "highpass", "--first-element", "series-l",
+          "--order", "4", "--cutoff", "1.8MHz", "--load-r", "75ohm"},
+         [](designer::Entered& e) {
+             e.choices.family = synthesis::Family::Butterworth;
+             e.choices.response = synthesis::ResponseType::Highpass;
+             e.choices.first_element = synthesis::FirstElement::SeriesInductor;
+             e.text(Box::Order) = "4";
+             e.text(Box::Cutoff) = "1.8M";
+             e.text(Box::LoadR) = "75";
+         }},
+        {{"--shape", "bandpass", "--cutoff", "14.15M", "--bandwidth", "350k", "--source-r", "1.2k",
+          "--load-r", "1.2kohm"},
+         [](designer::Entered& e) {
+             e.choices.response = synthesis::ResponseType::Bandpass;
+             e.text(Box::Cutoff) = "14.15M";
+             e.text(Box::Bandwidth) = "350k";
+             e.text(Box::SourceR) = "1.2k";
+             e.text(Box::LoadR) = "1200";
+         }},
+        // An even order in the modified form between equal terminations.
+        {{"--family", "elliptic", "--order", "6", "--even-order", "modified"},
+         [](designer::Entered& e) {
+             e.choices.family = synthesis::Family::Elliptic;
+             e.choices.even_form = synthesis::EvenOrderForm::Modified;
+             e.text(Box::Order) = "6";
+         }},
+        // Only the edge given: the elliptic stopband is set by its edge.
+        {{"--family", "elliptic", "--order", "7", "--stop-edge", "9M"},
+         [](designer::Entered& e) {
+             e.choices.family = synthesis::Family::Elliptic;
+             e.choices.stopband_given = synthesis::StopbandGiven::Edge;
+             e.text(Box::Order) = "7";
+             e.text(Box::StopEdge) = "9M";
+         }},
+    };
+    for (const DesignCase& c : cases) {
+        std::vector<std::string> args = {"lc-design"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string line;
+        for (const std::string& a : args) line += a + " ";
+        SCOPED_TRACE(line);
+
+        designer::LcDesignerState window;
+        designer::Entered e = designer::entered_of(window.settings());
+        c.typed(e);
+        ASSERT_TRUE(window.design(e).done());
+        const std::vector<designer::PartRow> rows = designer::part_rows(window.ladder().parts);
+
+        const nlohmann::json j = json_of(args);
+        EXPECT_EQ(j["figures"]["design"]["text"], window.title());
+        const nlohmann::json& parts = j["tables"]["parts"];
+        ASSERT_EQ(parts.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(parts[i]["part"]["text"], rows[i].name);
+            EXPECT_EQ(parts[i]["kind"]["text"], rows[i].kind);
+            EXPECT_EQ(parts[i]["value"]["text"], rows[i].value);
+            EXPECT_EQ(parts[i]["value"]["value"].get<double>(), window.ladder().parts[i].value);
+        }
+    }
+    // The title of the brief's worked example, as the window words it.
+    EXPECT_EQ(json_of({"lc-design", "--family", "elliptic", "--order", "7", "--stop-attenuation",
+                       "60", "--cutoff", "30M"})["figures"]["design"]["text"],
+              "Elliptic lowpass, order 7, 0.1 dB, 60 dB: 30 MHz, 50 Ω to 50 Ω");
+}
+
+// Find fewest parts for the 7.3 MHz harmonic lowpass: the elliptic 5th order is the fewest,
+// the Chebyshev needs 7 and the Butterworth 12; the monotonic families fall short.
+TEST(Figures, LcDesignFewestPartsOfTheHarmonicLowpass) {
+    const nlohmann::json j =
+        json_of({"lc-design", "--fewest", "--cutoff", "7.3M", "--ripple", "0.1", "--stop-edge",
+                 "14.6M", "--stop-attenuation", "50", "--source-r", "50", "--load-r", "50"});
+    const std::vector<std::vector<std::string>> expected = {
+        {"", "Butterworth", "12", "6", "6", "+5.92 dB"},
+        {"", "Chebyshev", "7", "3", "4", "+7.72 dB"},
+        {"", "Bessel", "14", "7", "7", "-49.60 dB (order 14 falls short)"},
+        {"fewest", "Elliptic", "5", "2", "5", "+8.90 dB"},
+        {"", "Gaussian", "14", "7", "7", "-49.60 dB (order 14 falls short)"},
+        {"", "Legendre", "14", "7", "7", "-41.14 dB (order 14 falls short)"},
+    };
+    const char* columns[] = {"fewest",    "family",     "order",
+                             "inductors", "capacitors", "margin_at_stop_edge"};
+    const nlohmann::json& rows = j["tables"]["fewest"];
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        for (std::size_t c = 0; c < expected[r].size(); ++c) {
+            EXPECT_EQ(rows[r][columns[c]]["text"], expected[r][c]) << r << " " << columns[c];
+        }
+    }
+    EXPECT_NEAR(rows[3]["margin_at_stop_edge"]["value"].get<double>(), 8.90, 0.005);
+    EXPECT_EQ(rows[3]["order"]["value"].get<double>(), 5.0);
+    // The defaults are this mask: the window opens on it.
+    EXPECT_EQ(json_of({"lc-design", "--fewest"})["tables"], j["tables"]);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "afpsn/network/spice_export.h"
 #include "cli/cli_run.h"
 #include "cli/command.h"
+#include "common/circuit/touchstone.h"
+#include "lcfilter/designer/designer_outputs.h"
 
 namespace morvanex::cli::test {
 namespace {
@@ -99,6 +101,8 @@ TEST(Output, HelpListsEveryOptionAndTheSuffixRule) {
         EXPECT_NE(help.out.find("1m is one thousandth"), std::string::npos) << command.name;
         EXPECT_EQ(help.out.find("--spice") != std::string::npos, command.writes_spice)
             << command.name;
+        EXPECT_EQ(help.out.find("--touchstone") != std::string::npos, command.writes_touchstone)
+            << command.name;
     }
     const Result v = run({"--version"});
     EXPECT_EQ(v.out, "morvanex-cli " + std::string(version()) + "\n");
@@ -155,6 +159,62 @@ TEST(Output, EachToolWithACircuitWritesItsNetlist) {
             EXPECT_NE(r.out.find("\n" + line), std::string::npos) << line << "\n" << r.out;
         }
     }
+}
+
+// lc-design writes the designer window's exports: its SPICE netlist and its Touchstone file,
+// each the very text the window writes, through the one file writer.
+TEST(Output, LcDesignWritesTheDesignersSpiceAndTouchstoneFiles) {
+    namespace designer = lcfilter::designer;
+    designer::LcDesignerState window;
+    designer::Entered e = designer::entered_of(window.settings());
+    e.choices.family = lcfilter::synthesis::Family::Elliptic;
+    e.text(designer::Box::Order) = "7";
+    e.text(designer::Box::Cutoff) = "30M";
+    e.text(designer::Box::LoadR) = "75";
+    ASSERT_TRUE(window.design(e).done());
+    const std::vector<std::string> args = {"lc-design", "--family", "elliptic", "--order", "7",
+                                           "--cutoff",  "30M",      "--load-r", "75"};
+
+    std::vector<std::string> spice = args;
+    spice.insert(spice.end(), {"--spice", "-"});
+    EXPECT_EQ(run(spice).out, designer::spice_netlist(window));
+
+    const auto dir = std::filesystem::temp_directory_path() / "morvanex-cli-lc-design";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directory(dir);
+    const auto path = dir / "ladder.s2p";
+    std::vector<std::string> touchstone = args;
+    touchstone.insert(touchstone.end(), {"--touchstone", path.string()});
+    const Result written = run(touchstone);
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_NE(written.out.find("Elliptic lowpass, order 7"), std::string::npos) << written.out;
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    EXPECT_EQ(text.str(), designer::touchstone_file(window));
+    // Read back: unequal terminations on their own ports, the passband through, the
+    // stopband held off.
+    const auto data = circuit::read_touchstone(text.str());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->port1_ohms, 50.0);
+    EXPECT_EQ(data->port2_ohms, 75.0);
+    ASSERT_GT(data->points.size(), 2u);
+    EXPECT_LT(data->points.front().frequency, 30e6);
+    EXPECT_GT(data->points.front().s21.db(), -0.5);
+    EXPECT_GT(data->points.back().frequency, 60e6);
+    EXPECT_LT(data->points.back().s21.db(), -40);
+
+    // A folder that is missing: said so, status 1, and no file.
+    const auto missing = dir / "missing" / "ladder.s2p";
+    touchstone.back() = missing.string();
+    const Result refused = run(touchstone);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("cannot write " + missing.string()), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+    // Settings that make no ladder write nothing.
+    EXPECT_EQ(run({"lc-design", "--order", "6", "--touchstone", path.string() + ".new"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".new"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

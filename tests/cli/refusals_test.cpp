@@ -11,6 +11,7 @@
 #include "afpsn/response/response_texts.h"
 #include "cli/cli_run.h"
 #include "handycalc/messages.h"
+#include "lcfilter/designer/designer_state.h"
 #include "lcfilter/messages.h"
 #include "rcfilter/messages.h"
 #include "rfpsn/messages.h"
@@ -131,7 +132,16 @@ TEST(Refusals, WhatNoWindowCouldBeGivenIsAUsageError) {
         {"lc", "--cutoff", "1k", "--bandwidth", "1k"},
         {"level", "--dbm", "0", "--dbv", "0"},
         {"resonance", "--inductance", "1u", "--capacitance", "1n"},
-        {"pad", "--spice", "x.cir"},  // no circuit for this tool
+        {"pad", "--spice", "x.cir"},      // no circuit for this tool
+        {"lc", "--touchstone", "x.s2p"},  // no Touchstone export in this window
+        {"lc-design", "--family", "cauer"},
+        {"lc-design", "--shape", "notch"},
+        {"lc-design", "--first-element", "shunt"},
+        {"lc-design", "--order", "7k"},       // no suffix on a count
+        {"lc-design", "--cutoff", "30x"},     // unknown suffix
+        {"lc-design", "--ripple", "0.1mdB"},  // no suffix on dB
+        {"lc-design", "--fewest", "--spice", "x.cir"},
+        {"lc-design", "--spice", "-", "--touchstone", "-"},
         {"afpsn", "--language", "fr"},
         {"afpsn", "--language"},
         {"--language=en"},  // no command
@@ -145,6 +155,68 @@ TEST(Refusals, WhatNoWindowCouldBeGivenIsAUsageError) {
         EXPECT_NE(r.err.find("usage: morvanex-cli"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// lc-design refuses what the LC designer window refuses, with its message: each case's
+// options and the same texts typed into the window's boxes.
+TEST(Refusals, LcDesignAsTheDesignerWindowRefuses) {
+    namespace designer = lcfilter::designer;
+    using designer::Box;
+    struct LcCase {
+        std::vector<std::string> args;
+        Box box;
+        std::string typed;  // into `box`
+        bool fewest = false;
+    };
+    const LcCase cases[] = {
+        {{"--order", "16"}, Box::Order, "16"},
+        {{"--order", "7.5"}, Box::Order, "7.5"},
+        {{"--ripple", "5"}, Box::Ripple, "5"},
+        {{"--cutoff", "0"}, Box::Cutoff, "0"},
+        {{"--load-r", "-50"}, Box::LoadR, "-50"},
+        // The mask's stop edge below its cutoff.
+        {{"--fewest", "--stop-edge", "7M"}, Box::StopEdge, "7M", true},
+    };
+    for (const LcCase& c : cases) {
+        std::vector<std::string> args = {"lc-design"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(args[1] + " " + args.back());
+        designer::LcDesignerState window;
+        designer::Entered e = designer::entered_of(window.settings());
+        e.text(c.box) = c.typed;
+        const designer::Outcome refused = c.fewest ? window.find_fewest(e) : window.design(e);
+        ASSERT_FALSE(refused.done());
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, refused.message + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    // In English the designer's own words are unchanged.
+    EXPECT_EQ(run({"lc-design", "--order", "16", "--language", "en"}).err,
+              "Order: a whole number from 2 to 15 for Chebyshev ladders.\n");
+}
+
+// Settings that make no ladder: why on standard error, the nearest that can be built on
+// standard output with the options that ask for them, and each of those builds.
+TEST(Refusals, LcDesignOffersTheNearestLadders) {
+    const Result r = run({"lc-design", "--order", "6", "--json"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "An even-order Chebyshev ladder of order 6 passes DC at the bottom of its ripple: it "
+              "needs a load further from the source than 50 Ω (equal terminations never work). "
+              "The nearest that can be built are listed under Alternatives.\n");
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    const nlohmann::json& rows = j["tables"]["alternatives"];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["change"]["text"], "modified even-order form (passes DC whole)");
+    EXPECT_EQ(rows[0]["options"]["text"], "--even-order modified");
+    EXPECT_EQ(rows[1]["change"]["text"], "load 36.89 Ω");
+    EXPECT_EQ(rows[1]["options"]["text"], "--load-r 36.89");
+    EXPECT_EQ(run({"lc-design", "--order", "6", "--load-r", "36.89"}).status, 0);
+    EXPECT_EQ(run({"lc-design", "--order", "6", "--even-order", "modified"}).status, 0);
+    // The readable table carries the window's heading.
+    EXPECT_NE(run({"lc-design", "--order", "6"}).out.find("Nearest that can be built"),
+              std::string::npos);
 }
 
 // --language en gives the window's refusal in English, wherever the option stands; the next
