@@ -11,6 +11,7 @@ designs=(
   "afpsn"
   "rc-table --set RU1=20k"
   "lc --type bandpass --method cheby0.10 --poles 9 --centre 3600k --bandwidth 800k --impedance 500 --json"
+  "lc-design --family elliptic --order 7 --stop-attenuation 60 --cutoff 30M --json"
   "active --type lowpass-gain --poles 8"
   "rcfilter --cutoff 3.4k --key-capacitor 10n"
   "rfpsn --frequency 7M"

@@ -16,6 +16,7 @@ expect_status() {  # expect_status STATUS ARGS...
 expect_status 0 afpsn
 expect_status 0 --version
 expect_status 0 lc --help
+expect_status 0 lc-design --help
 expect_status 1 afpsn --stages 12 --language ja
 grep -qx '段数の指定が間違っているか、 ENTER キーを押すのを忘れています。' /tmp/morvanex-cli-err.$$ \
     || fail "the stages refusal is not on standard error"
@@ -39,6 +40,8 @@ if [[ $(id -u) -ne 0 ]]; then  # root writes anywhere; a missing folder serves f
 fi
 expect_status 1 afpsn --spice "$dir/missing/out.cir"
 grep -q 'cannot write' /tmp/morvanex-cli-err.$$ || fail "no word on the unwritten file"
+expect_status 1 lc-design --touchstone "$dir/missing/out.s2p"
+grep -q 'cannot write' /tmp/morvanex-cli-err.$$ || fail "no word on the unwritten Touchstone file"
 [[ -n $(ls -A "$dir") ]] && fail "a failed write left a file behind"
 chmod 700 "$dir"
 rm -rf "$dir"
