@@ -158,7 +158,10 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
     } catch (const UsageError& e) {
         return usage_error(err, &command, e.message);
     } catch (const Refused& r) {
-        if (r.offered) write_report(out, *r.offered, format);
+        // Standard output promised to a file's text gets nothing else.
+        const bool out_is_file =
+            arguments.text("spice") == "-" || arguments.text("touchstone") == "-";
+        if (r.offered && !out_is_file) write_report(out, *r.offered, format);
         err << message_lines(shown_text(r.message.text)) << '\n';
         return 1;
     }

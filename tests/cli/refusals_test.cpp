@@ -214,6 +214,10 @@ TEST(Refusals, LcDesignOffersTheNearestLadders) {
     EXPECT_EQ(rows[1]["options"]["text"], "--load-r 36.89");
     EXPECT_EQ(run({"lc-design", "--order", "6", "--load-r", "36.89"}).status, 0);
     EXPECT_EQ(run({"lc-design", "--order", "6", "--even-order", "modified"}).status, 0);
+    // Standard output given to a file's text gets nothing else.
+    const Result netlist = run({"lc-design", "--order", "6", "--spice", "-"});
+    EXPECT_EQ(netlist.status, 1);
+    EXPECT_EQ(netlist.out, "");
     // The readable table carries the window's heading.
     EXPECT_NE(run({"lc-design", "--order", "6"}).out.find("Nearest that can be built"),
               std::string::npos);
