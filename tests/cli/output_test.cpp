@@ -13,6 +13,7 @@
 #include "cli/command.h"
 #include "common/circuit/touchstone.h"
 #include "lcfilter/designer/designer_outputs.h"
+#include "lcfilter/designer/designer_state.h"
 
 namespace morvanex::cli::test {
 namespace {
@@ -158,6 +159,30 @@ TEST(Output, EachToolWithACircuitWritesItsNetlist) {
         for (const std::string& line : c.lines) {
             EXPECT_NE(r.out.find("\n" + line), std::string::npos) << line << "\n" << r.out;
         }
+    }
+}
+
+// lc-design's help states the defaults the window opens with.
+TEST(Output, LcDesignHelpStatesTheWindowsDefaults) {
+    namespace designer = lcfilter::designer;
+    using designer::Box;
+    const designer::Entered shown = designer::entered_of(designer::LcDesignerState().settings());
+    const std::string help = run({"lc-design", "--help"}).out;
+    const std::pair<const char*, Box> boxes[] = {
+        {"--order N", Box::Order},
+        {"--ripple DB", Box::Ripple},
+        {"--stop-attenuation DB", Box::StopAttenuation},
+        {"--stop-edge HZ", Box::StopEdge},
+        {"--cutoff HZ", Box::Cutoff},
+        {"--bandwidth HZ", Box::Bandwidth},
+        {"--source-r OHMS", Box::SourceR},
+        {"--load-r OHMS", Box::LoadR},
+    };
+    for (const auto& [option, box] : boxes) {
+        const std::size_t at = help.find(option);
+        ASSERT_NE(at, std::string::npos) << option;
+        const std::string line = help.substr(at, help.find('\n', at) - at);
+        EXPECT_NE(line.find("(default " + shown.text(box) + ")"), std::string::npos) << line;
     }
 }
 

@@ -134,7 +134,7 @@ std::vector<OptionSpec> lc_design_entry_options() {
          "where the stopband begins; for a bandpass the stopband's width: elliptic, and the "
          "mask (default 14.6M)"},
         {"cutoff", "HZ", "the passband edge, or the centre of a bandpass (default 7.3M)"},
-        {"bandwidth", "HZ", "the passband width of a bandpass (default 800k)"},
+        {"bandwidth", "HZ", "the passband width of a bandpass (default 200k)"},
         {"source-r", "OHMS", "source resistance (default 50)"},
         {"load-r", "OHMS",
          "load resistance; unequal terminations cost a flat loss in the lowpass (default 50)"},
