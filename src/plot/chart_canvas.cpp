@@ -8,6 +8,8 @@
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 
@@ -24,19 +26,42 @@ QColor colour_of(const morvanex::Rgb& c) {
     return QColor(c.r, c.g, c.b);
 }
 
-QList<QPointF> points_of(const PlotSeries& series) {
+// Frequencies in hertz are drawn in kHz or MHz when the axis reaches that far: the labels then
+// read "7.1" under "Frequency (MHz)" instead of "7.1e+06" under "Frequency (Hz)". The plot's
+// data stay in hertz; only the drawing and the pointer's read-back are scaled.
+struct AxisScale {
+    double divisor = 1;
+    QString title;
+};
+
+AxisScale x_scale_of(const Plot& plot) {
+    const QString title = QString::fromStdString(plot.x_title);
+    const QString hertz = QStringLiteral("(Hz)");
+    if (!title.endsWith(hertz)) return {1, title};
+    const double reach = std::max(std::abs(plot.x_range.low), std::abs(plot.x_range.high));
+    const auto in = [&](double divisor, const char* unit) {
+        return AxisScale{divisor, title.left(title.size() - hertz.size()) + QLatin1String(unit)};
+    };
+    if (reach >= 1e6) return in(1e6, "(MHz)");
+    if (reach >= 1e5) return in(1e3, "(kHz)");
+    return {1, title};
+}
+
+QList<QPointF> points_of(const PlotSeries& series, double divisor) {
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(series.points.size()));
-    for (const PlotPoint& p : series.points) points.append(QPointF(p.x, p.y));
+    for (const PlotPoint& p : series.points) points.append(QPointF(p.x / divisor, p.y));
     return points;
 }
 
 // A histogram's bars as one outline: up, across and down again for every bar.
-QList<QPointF> bar_outline(const PlotSeries& series) {
+QList<QPointF> bar_outline(const PlotSeries& series, double divisor) {
     QList<QPointF> points;
     for (const PlotPoint& p : series.points) {
-        points << QPointF(p.x, 0) << QPointF(p.x, p.y) << QPointF(p.x + series.bar_width, p.y)
-               << QPointF(p.x + series.bar_width, 0);
+        const double left = p.x / divisor;
+        const double right = (p.x + series.bar_width) / divisor;
+        points << QPointF(left, 0) << QPointF(left, p.y) << QPointF(right, p.y)
+               << QPointF(right, 0);
     }
     return points;
 }
@@ -65,7 +90,8 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         c->setTitle(QString::fromStdString(plot.title));
         // Nothing to show yet: the title alone says so, without empty axes.
         if (plot.series.empty()) return;
-        x_axis_ = make_x_axis(plot);
+        x_scale_ = x_scale_of(plot);
+        x_axis_ = make_x_axis(plot, x_scale_);
         y_axis_ = new QValueAxis();
         y_axis_->setTitleText(QString::fromStdString(plot.y_title));
         y_axis_->setRange(plot.y_range.low, plot.y_range.high);
@@ -96,26 +122,28 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         const QPointF at = chart()->mapFromScene(mapToScene(position));
         if (!chart()->plotArea().contains(at)) return std::nullopt;
         const QPointF value = chart()->mapToValue(at, anchor_);
-        return PlotPoint{value.x(), value.y()};
+        return PlotPoint{value.x() * x_scale_.divisor, value.y()};
     }
 
-    static QAbstractAxis* make_x_axis(const Plot& plot) {
+    static QAbstractAxis* make_x_axis(const Plot& plot, const AxisScale& scale) {
         QAbstractAxis* axis = nullptr;
+        const double low = plot.x_range.low / scale.divisor;
+        const double high = plot.x_range.high / scale.divisor;
         if (plot.log_x) {
             auto* log = new QLogValueAxis();
             log->setBase(10);
             log->setLabelFormat(QStringLiteral("%g"));
             log->setMinorTickCount(8);
-            log->setRange(plot.x_range.low, plot.x_range.high);
+            log->setRange(low, high);
             axis = log;
         } else {
             auto* linear = new QValueAxis();
-            linear->setRange(plot.x_range.low, plot.x_range.high);
+            linear->setRange(low, high);
             linear->setLabelFormat(QStringLiteral("%g"));
             if (plot.x_ticks > 1) linear->setTickCount(plot.x_ticks);
             axis = linear;
         }
-        axis->setTitleText(QString::fromStdString(plot.x_title));
+        axis->setTitleText(scale.title);
         return axis;
     }
 
@@ -133,10 +161,12 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
     void add_band(const Plot& plot) {
         auto* top = new QLineSeries();
         auto* bottom = new QLineSeries();
-        top->append(plot.band->low, plot.y_range.high);
-        top->append(plot.band->high, plot.y_range.high);
-        bottom->append(plot.band->low, plot.y_range.low);
-        bottom->append(plot.band->high, plot.y_range.low);
+        const double low = plot.band->low / x_scale_.divisor;
+        const double high = plot.band->high / x_scale_.divisor;
+        top->append(low, plot.y_range.high);
+        top->append(high, plot.y_range.high);
+        bottom->append(low, plot.y_range.low);
+        bottom->append(high, plot.y_range.low);
         auto* band = new QAreaSeries(top, bottom);
         top->setParent(band);
         bottom->setParent(band);
@@ -151,7 +181,7 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         const QColor colour = colour_of(s.colour);
         if (s.style == PlotStyle::Bars) {
             auto* outline = new QLineSeries();
-            outline->replace(bar_outline(s));
+            outline->replace(bar_outline(s, x_scale_.divisor));
             auto* bars = new QAreaSeries(outline);
             outline->setParent(bars);
             bars->setName(QString::fromStdString(s.name));
@@ -165,7 +195,7 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         QPen pen(colour, 2);
         if (s.style == PlotStyle::Dashed) pen.setStyle(Qt::DashLine);
         line->setPen(pen);
-        line->replace(points_of(s));
+        line->replace(points_of(s, x_scale_.divisor));
         attach(line);
     }
 
@@ -173,11 +203,12 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         auto* line = new QLineSeries();
         line->setName(QString::fromStdString(m.name));
         line->setPen(QPen(colour_of(m.colour), 2, Qt::DashLine));
-        line->append(m.x, plot.y_range.low);
-        line->append(m.x, plot.y_range.high);
+        line->append(m.x / x_scale_.divisor, plot.y_range.low);
+        line->append(m.x / x_scale_.divisor, plot.y_range.high);
         attach(line);
     }
 
+    AxisScale x_scale_;
     QAbstractAxis* x_axis_ = nullptr;
     QValueAxis* y_axis_ = nullptr;
     QAbstractSeries* anchor_ = nullptr;  // maps positions to values

@@ -36,6 +36,8 @@ QString qtext(const std::string& text) {
 // What this window remembers across runs, under its name.
 const QString kResponseMemory = QStringLiteral("Response");
 const std::string kStandardShownKey = "standard_values";
+// Pixels a histogram needs for its title, legend and readable axis labels.
+constexpr int kHistogramMinimumHeight = 165;
 
 // The words of a refusal of the tolerance settings (Band: of the band boxes too).
 QString refusal_text(afpsn::ToleranceSettings::Refusal refusal) {
@@ -46,7 +48,7 @@ QString refusal_text(afpsn::ToleranceSettings::Refusal refusal) {
 
 ResponseForm::ResponseForm()
     : LayoutForm(window_names::response, QStringLiteral("AF PSN response"),
-                 QStringLiteral(" Response"), {1120, 960}),
+                 QStringLiteral(" Response"), {1120, 1000}),
       run_(new BackgroundRun(this)) {
     build_controls();
     connect(run_, &BackgroundRun::progressed, this, [this](int done, int total) {
@@ -100,7 +102,7 @@ void ResponseForm::build_controls() {
                                      "Move the pointer over a plot to read the figures there.")}});
     FlexGrid* parts_grid = add_grid(this, QStringLiteral("Parts"), 2, PartsPanel::grid_columns());
     // A few sections in sight: the plots and both histograms need the room more.
-    parts_grid->setMaximumHeight(150);
+    parts_grid->setMaximumHeight(120);
     QLabel* parts_note = add_note(this, QStringLiteral("PartsNote"));
     add_row(this, parts_->measured_row());
     parts_->attach(parts_grid, parts_note);
@@ -189,6 +191,8 @@ void ResponseForm::build_tolerance_panel(QWidget* panel) {
                     .name = QStringLiteral("YieldDetail"), .into = &yield_detail_, .stretch = 1},
             });
     histogram_plot_ = add_plot(panel, QStringLiteral("HistogramPlot"), 1);
+    // Lower than this, the chart elides its axis labels and title to dots.
+    histogram_plot_->setMinimumHeight(kHistogramMinimumHeight);
     add_row(panel, {
                        piece::Words{QStringLiteral("Matched:")},
                        piece::Figure{.name = QStringLiteral("MatchedYield"),
@@ -200,6 +204,7 @@ void ResponseForm::build_tolerance_panel(QWidget* panel) {
                                      .stretch = 1},
                    });
     matched_histogram_plot_ = add_plot(panel, QStringLiteral("MatchedHistogramPlot"), 1);
+    matched_histogram_plot_->setMinimumHeight(kHistogramMinimumHeight);
 }
 
 std::vector<RowPiece> ResponseForm::matching_row() {

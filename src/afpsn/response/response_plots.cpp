@@ -189,7 +189,9 @@ Plot histogram_plot(const ToleranceResult& result, double target_db) {
     const double high = std::max(last, target);
     const double margin = std::max(1.0, (high - low) * 0.05);
     const Axis x = nice_axis(low - margin, high + margin);
-    const Axis y = nice_axis(0, highest > 0 ? highest * 1.05 : 1, 6);
+    // Three counts at most: a histogram sits low beside the plots, and more labels than that
+    // would crowd each other out.
+    const Axis y = nice_axis(0, highest > 0 ? highest * 1.05 : 1, 3);
     plot.x_range = x.range;
     plot.x_ticks = x.ticks;
     plot.y_range = y.range;

@@ -146,6 +146,8 @@ TEST(AfpsnResponsePlots, HistogramKeepsTheTargetInSight) {
     EXPECT_GT(h.x_range.high, -40);
     EXPECT_GE(h.y_range.high, 20);
     expect_whole_steps(h.x_range, h.x_ticks);
+    expect_whole_steps(h.y_range, h.y_ticks);
+    EXPECT_LE(h.y_ticks, 3);  // a low chart has room for no more labels
 }
 
 TEST(AfpsnResponsePlots, ReadoutNamesTheFiguresAtTheFrequency) {
