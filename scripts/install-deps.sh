@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake make pkg-config
+  ninja-build  # builds a fresh folder: compiles a library's users beside it, not after it
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-l10n-tools  # lrelease: the English translations (.ts) compiled to .qm
   qt6-charts-dev libqt6opengl6-dev  # the response plots (loaded late, in a module of their own)
