@@ -1,6 +1,7 @@
 // The plot module (see common/ui/plot_canvas.h): the only code of the program that needs
 // Qt Charts. A canvas is a chart view that shows one Plot at a time.
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegendMarker>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "common/ui/plot_canvas.h"
 
@@ -92,11 +94,8 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         if (plot.series.empty()) return;
         x_scale_ = x_scale_of(plot);
         x_axis_ = make_x_axis(plot, x_scale_);
-        y_axis_ = new QValueAxis();
+        y_axis_ = linear_axis(plot.y_range.low, plot.y_range.high, plot.y_ticks);
         y_axis_->setTitleText(QString::fromStdString(plot.y_title));
-        y_axis_->setRange(plot.y_range.low, plot.y_range.high);
-        y_axis_->setLabelFormat(QStringLiteral("%g"));
-        if (plot.y_ticks > 1) y_axis_->setTickCount(plot.y_ticks);
         c->addAxis(x_axis_, Qt::AlignBottom);
         c->addAxis(y_axis_, Qt::AlignLeft);
         if (plot.band) add_band(plot);
@@ -125,6 +124,38 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         return PlotPoint{value.x() * x_scale_.divisor, value.y()};
     }
 
+    // A linear axis with `ticks` labelled ticks (0: Qt chooses). The labels are written here,
+    // not by Qt: Qt counts ticks from the low end, and the tick at zero of a range from -0.05
+    // to 0.04 came out as -6.93889e-18 and was labelled so.
+    static QValueAxis* linear_axis(double low, double high, int ticks) {
+        const double step = ticks > 1 ? (high - low) / (ticks - 1) : 0;
+        QStringList labels;
+        std::vector<double> values;
+        for (int k = 0; k < ticks && step > 0; ++k) {
+            double value = k == ticks - 1 ? high : low + step * k;
+            if (std::abs(value) < step * 1e-6) value = 0;
+            labels << QString::number(value, 'g', 6);
+            values.push_back(value);
+        }
+        // Labels that read alike (a span too narrow for six digits) leave it to Qt.
+        if (labels.isEmpty() || labels.removeDuplicates() > 0) {
+            auto* axis = new QValueAxis();
+            axis->setRange(low, high);
+            axis->setLabelFormat(QStringLiteral("%g"));
+            if (ticks > 1) axis->setTickCount(ticks);
+            return axis;
+        }
+        auto* axis = new QCategoryAxis();
+        axis->setRange(low, high);
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        // The first label sits on the low end, so its category starts just below it.
+        axis->setStartValue(low - step * 1e-6);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            axis->append(labels[static_cast<qsizetype>(i)], values[i]);
+        }
+        return axis;
+    }
+
     static QAbstractAxis* make_x_axis(const Plot& plot, const AxisScale& scale) {
         QAbstractAxis* axis = nullptr;
         const double low = plot.x_range.low / scale.divisor;
@@ -137,11 +168,7 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
             log->setRange(low, high);
             axis = log;
         } else {
-            auto* linear = new QValueAxis();
-            linear->setRange(low, high);
-            linear->setLabelFormat(QStringLiteral("%g"));
-            if (plot.x_ticks > 1) linear->setTickCount(plot.x_ticks);
-            axis = linear;
+            axis = linear_axis(low, high, plot.x_ticks);
         }
         axis->setTitleText(scale.title);
         return axis;
