@@ -1,0 +1,377 @@
+#include "filterresponse/filter_response_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+#include "common/numbers.h"
+#include "common/si_number.h"
+#include "common/ui/export_file.h"
+#include "common/ui/flex_grid.h"
+#include "common/ui/number_box.h"
+#include "common/ui/plot_panel.h"
+#include "common/ui/window_names.h"
+#include "filterresponse/filter_exports.h"
+
+namespace morvanex {
+
+namespace {
+
+QString fr_qtext(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The figures a design may show, in the order of the panel.
+const char* const kFigureKeys[] = {"CentreLoss", "Ripple",    "Edge",    "Peak",
+                                   "Harmonic2",  "Harmonic3", "Balance", "PhaseDifference",
+                                   "Overshoot",  "Settling"};
+
+const char* losses_refusal_text(filterresponse::LossSettings::Refusal why) {
+    using Refusal = filterresponse::LossSettings::Refusal;
+    switch (why) {
+        case Refusal::InductorQ:
+            return "Inductor Q: enter a number above 0.";
+        case Refusal::CapacitorQ:
+            return "Capacitor Q: enter a number above 0.";
+        case Refusal::GainBandwidth:
+            return "Op-amp gain-bandwidth: enter 0.001 MHz (1 kHz) or more, or leave the box "
+                   "empty for ideal op-amps.";
+        case Refusal::None:
+            break;
+    }
+    return "";
+}
+
+constexpr double kHzPerMhz = 1e6;
+
+}  // namespace
+
+FilterResponseForm::FilterResponseForm()
+    : LayoutForm(window_names::filter_response, QStringLiteral("Filter response"),
+                 QStringLiteral(" Filter response"), {1180, 980}) {
+    build_controls();
+    show_results();
+}
+
+void FilterResponseForm::build_controls() {
+    add_row(this,
+            {piece::Figure{.name = QStringLiteral("Source"), .into = &source_, .bold = true}});
+    add_row(this, parts_row());
+    add_row(this, losses_row());
+    terminations_row_ = add_row(this, terminations_row());
+
+    QWidget* middle = add_columns(this, 1);
+    plots_ = add_columns(middle, 3);
+    QWidget* left = add_column(plots_, 1);
+    QWidget* right = add_column(plots_, 1);
+    for (const std::string& name : filterresponse::all_plot_names()) {
+        const bool left_side = name != "GroupDelay" && name != "Step";
+        PlotPanel* plot = add_plot(left_side ? left : right, fr_qtext(name), 1);
+        plot_panels_[name] = plot;
+        connect(plot, &PlotPanel::hovered, this, [this, name](double x, double) {
+            // The step plot's x is time: the read-out is of frequencies.
+            if (name == "Step" || !state_.has_filter()) return;
+            readout_->setText(fr_qtext(state_.readout(x)));
+        });
+    }
+    no_filter_ = add_note(middle, QStringLiteral("NoFilter"), 3);
+    no_filter_->setAlignment(Qt::AlignCenter);
+    no_filter_->setText(QStringLiteral(
+        "No filter yet: right-click a designer's drawing after it has drawn a design and "
+        "choose Response..."));
+    build_figures(add_panel(middle, QStringLiteral("Figures"), QStringLiteral("Figures"), 1));
+
+    add_row(this, {piece::Figure{.name = QStringLiteral("Readout"),
+                                 .into = &readout_,
+                                 .text = QStringLiteral(
+                                     "Move the pointer over a plot to read the figures there.")}});
+    parts_grid_ = add_grid(this, QStringLiteral("Parts"), 2, 4);
+    parts_grid_->setMaximumHeight(140);
+    export_row_ = add_row(this, export_row());
+    touchstone_button_ = findChild<QPushButton*>(QStringLiteral("ExportTouchstone"));
+}
+
+std::vector<RowPiece> FilterResponseForm::parts_row() {
+    const auto choose = [this](int) { choose_parts(); };
+    return {
+        piece::Check{QStringLiteral("PartsShown"), QStringLiteral("Parts you can buy"),
+                     QStringLiteral("Show the filter with every part rounded to the series "
+                                    "chosen, beside the ideal one"),
+                     &parts_box_,
+                     [this](bool shown) {
+                         state_.show_parts(shown);
+                         show_results();
+                     }},
+        piece::Words{QStringLiteral("Capacitors")},
+        piece::Choice{QStringLiteral("Capacitors"),
+                      {QStringLiteral("E6"), QStringLiteral("E12"), QStringLiteral("E24")},
+                      QStringLiteral("The series the capacitors are bought in"),
+                      &capacitors_,
+                      choose},
+        piece::Words{QStringLiteral("Resistors")},
+        piece::Choice{QStringLiteral("Resistors"),
+                      {QStringLiteral("E24"), QStringLiteral("E96")},
+                      QStringLiteral("The series the resistors are bought in"),
+                      &resistors_,
+                      choose},
+        piece::Words{QStringLiteral("Inductors")},
+        piece::Choice{QStringLiteral("Inductors"),
+                      {QStringLiteral("E12"), QStringLiteral("Exact (wind your own)")},
+                      QStringLiteral("Bought in the E12 series, or wound to the value"),
+                      &inductors_,
+                      choose},
+        piece::Stretch{},
+    };
+}
+
+std::vector<RowPiece> FilterResponseForm::losses_row() {
+    const QString tip = QStringLiteral("Press Enter to apply");
+    return {
+        piece::Check{QStringLiteral("LossesShown"), QStringLiteral("Real losses"),
+                     QStringLiteral("Show the filter with the losses of real parts beside the "
+                                    "ideal one"),
+                     &losses_box_,
+                     [this](bool shown) {
+                         state_.show_losses(shown);
+                         show_results();
+                     }},
+        piece::Words{QStringLiteral("Inductor Q")},
+        piece::Field{QStringLiteral("InductorQ"), QStringLiteral("100"),
+                     QStringLiteral("At the design frequency, above 0; press Enter to apply"),
+                     &inductor_q_box_, [this] { accept_losses(inductor_q_box_); }},
+        piece::Words{QStringLiteral("Capacitor Q")},
+        piece::Field{QStringLiteral("CapacitorQ"), QStringLiteral("1000"),
+                     QStringLiteral("At the design frequency, above 0; press Enter to apply"),
+                     &capacitor_q_box_, [this] { accept_losses(capacitor_q_box_); }},
+        piece::Words{QStringLiteral("Op-amp GBW")},
+        piece::Field{QStringLiteral("GainBandwidth"), QStringLiteral("1"),
+                     QStringLiteral("MHz, 0.001 or more; empty: ideal op-amps. ") + tip, &gbw_box_,
+                     [this] { accept_losses(gbw_box_); }},
+        piece::Words{QStringLiteral("MHz")},
+        piece::Stretch{},
+    };
+}
+
+std::vector<RowPiece> FilterResponseForm::terminations_row() {
+    return {
+        piece::Words{QStringLiteral("Source impedance")},
+        piece::Field{QStringLiteral("SourceOhms"), QStringLiteral("0"),
+                     QStringLiteral("Ω, 0 or more; press Enter to apply"), &source_box_,
+                     [this] { accept_terminations(source_box_); }},
+        piece::Words{QStringLiteral("Ω   Load impedance")},
+        piece::Field{QStringLiteral("LoadOhms"), QString(),
+                     QStringLiteral("Ω, above 0; empty: open; press Enter to apply"), &load_box_,
+                     [this] { accept_terminations(load_box_); }},
+        piece::Words{QStringLiteral("Ω (empty: open)")},
+        piece::Stretch{},
+    };
+}
+
+void FilterResponseForm::build_figures(QWidget* panel) {
+    for (const char* key : kFigureKeys) {
+        QLabel* caption = nullptr;
+        QLabel* value = nullptr;
+        const QString name = QString::fromLatin1(key);
+        add_row(panel, {piece::Figure{.name = name + QStringLiteral("Caption"), .into = &caption}});
+        add_row(panel, {piece::Figure{.name = name, .into = &value, .bold = true}});
+        value->setWordWrap(true);
+        figure_labels_[key] = {caption, value};
+    }
+    notes_ = add_note(panel, QStringLiteral("Notes"), 1);
+    notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::vector<RowPiece> FilterResponseForm::export_row() {
+    // Nothing to export before a filter is shown (the row is disabled then too).
+    const auto when_shown = [this](bool (FilterResponseForm::*write)(const QString&)) {
+        return [this, write](const QString& path) {
+            return state_.has_filter() && (this->*write)(path);
+        };
+    };
+    return {
+        piece::Export{{QStringLiteral("ExportPng"), QStringLiteral("Export PNG..."),
+                       QStringLiteral("filter-response.png"), QStringLiteral("PNG images (*.png)")},
+                      when_shown(&FilterResponseForm::export_png)},
+        piece::Export{{QStringLiteral("ExportSvg"), QStringLiteral("Export SVG..."),
+                       QStringLiteral("filter-response.svg"), QStringLiteral("SVG images (*.svg)")},
+                      when_shown(&FilterResponseForm::export_svg)},
+        piece::Export{{QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
+                       QStringLiteral("filter-response.csv"), QStringLiteral("CSV files (*.csv)")},
+                      when_shown(&FilterResponseForm::export_csv)},
+        piece::Export{{QStringLiteral("ExportParts"), QStringLiteral("Export parts..."),
+                       QStringLiteral("filter-parts.csv"), QStringLiteral("CSV files (*.csv)")},
+                      when_shown(&FilterResponseForm::export_parts)},
+        piece::Export{{QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
+                       QStringLiteral("filter.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)")},
+                      when_shown(&FilterResponseForm::export_spice)},
+        piece::Export{{QStringLiteral("ExportTouchstone"), QStringLiteral("Export Touchstone..."),
+                       QStringLiteral("filter.s2p"), QStringLiteral("Touchstone files (*.s2p)")},
+                      when_shown(&FilterResponseForm::export_touchstone)},
+        piece::Status{},
+    };
+}
+
+void FilterResponseForm::show_filter(const filterresponse::DesignedFilter& design) {
+    state_.show_filter(design);
+    show_results();
+}
+
+void FilterResponseForm::choose_parts() {
+    filterresponse::PartChoices c;
+    c.capacitors = static_cast<filterresponse::CapacitorSeries>(capacitors_->currentIndex());
+    c.resistors = static_cast<filterresponse::ResistorSeries>(resistors_->currentIndex());
+    c.inductors = static_cast<filterresponse::InductorSeries>(inductors_->currentIndex());
+    state_.choose_parts(c);
+    show_results();
+}
+
+void FilterResponseForm::accept_losses(NumberBox* entered) {
+    filterresponse::LossSettings s;
+    s.inductor_q = number_in(inductor_q_box_).value_or(NAN);
+    s.capacitor_q = number_in(capacitor_q_box_).value_or(NAN);
+    if (gbw_box_->text().trimmed().isEmpty()) {
+        s.gain_bandwidth_hz.reset();
+    } else {
+        s.gain_bandwidth_hz = number_in(gbw_box_).value_or(NAN) * kHzPerMhz;
+    }
+    const auto why = state_.accept_losses(s);
+    if (why != filterresponse::LossSettings::Refusal::None) {
+        refuse(QString::fromUtf8(losses_refusal_text(why)));
+        select_for_retyping(entered);
+        return;
+    }
+    show_results();
+}
+
+void FilterResponseForm::accept_terminations(NumberBox* entered) {
+    circuit::Terminations ends;
+    ends.source_ohms = number_in(source_box_).value_or(NAN);
+    ends.load_ohms = load_box_->text().trimmed().isEmpty() ? std::numeric_limits<double>::infinity()
+                                                           : number_in(load_box_).value_or(NAN);
+    using Refusal = filterresponse::FilterResponseState::TerminationRefusal;
+    switch (state_.accept_terminations(ends)) {
+        case Refusal::Source:
+            refuse(QStringLiteral("Source impedance: enter 0 Ω or more."));
+            select_for_retyping(entered == source_box_ ? source_box_ : entered);
+            return;
+        case Refusal::Load:
+            refuse(
+                QStringLiteral("Load impedance: enter a number above 0 Ω, or leave the box "
+                               "empty for an open output."));
+            select_for_retyping(entered == load_box_ ? load_box_ : entered);
+            return;
+        case Refusal::None:
+            break;
+    }
+    show_results();
+}
+
+void FilterResponseForm::show_results() {
+    show_usable_controls();
+    const bool shown = state_.has_filter();
+    plots_->setVisible(shown);
+    no_filter_->setVisible(!shown);
+    if (!shown) {
+        for (auto& [key, labels] : figure_labels_) {
+            labels.first->hide();
+            labels.second->hide();
+        }
+        show_parts_grid();
+        return;
+    }
+    source_->setText(fr_qtext(state_.design().title));
+    for (auto& [name, panel] : plot_panels_) panel->hide();
+    for (filterresponse::NamedPlot& p : state_.plots()) {
+        PlotPanel* panel = plot_panels_.at(p.name);
+        panel->show_plot(std::move(p.plot));
+        panel->show();
+    }
+    for (auto& [key, labels] : figure_labels_) {
+        labels.first->hide();
+        labels.second->hide();
+    }
+    for (const filterresponse::FilterFigure& f : state_.figures()) {
+        const auto found = figure_labels_.find(f.key);
+        if (found == figure_labels_.end()) continue;
+        found->second.first->setText(fr_qtext(f.caption));
+        found->second.second->setText(fr_qtext(f.text));
+        found->second.first->show();
+        found->second.second->show();
+    }
+    QString notes;
+    for (const std::string& line : state_.design().notes) notes += fr_qtext(line) + '\n';
+    notes_->setText(notes.trimmed());
+    show_parts_grid();
+}
+
+void FilterResponseForm::show_parts_grid() {
+    const auto& rows = state_.rounded().rows;
+    const bool listed = state_.has_filter();
+    parts_grid_->set_row_count(1 + std::max<int>(1, listed ? static_cast<int>(rows.size()) : 0));
+    const QStringList headings{QStringLiteral("Part"), QStringLiteral("Ideal"),
+                               QStringLiteral("Chosen"), QStringLiteral("Error %")};
+    for (int c = 0; c < 4; ++c) parts_grid_->set_cell_text(0, c, headings[c]);
+    for (int r = 1; r < parts_grid_->rowCount(); ++r) {
+        for (int c = 0; c < 4; ++c) parts_grid_->set_cell_text(r, c, QString());
+    }
+    if (!listed) return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const filterresponse::PartRow& p = rows[i];
+        const int r = static_cast<int>(i) + 1;
+        const std::string unit = p.kind == 'R' ? "Ω" : p.kind == 'C' ? "F" : "H";
+        parts_grid_->set_cell_text(r, 0, fr_qtext(p.name));
+        parts_grid_->set_cell_text(r, 1, fr_qtext(si_text(p.ideal, 5, unit)));
+        parts_grid_->set_cell_text(r, 2, fr_qtext(si_text(p.chosen, 3, unit)));
+        parts_grid_->set_cell_text(r, 3, fr_qtext(fixed_decimal_text(p.error_percent(), 2)));
+    }
+}
+
+void FilterResponseForm::show_usable_controls() {
+    const bool shown = state_.has_filter();
+    for (QWidget* w :
+         {static_cast<QWidget*>(parts_box_), static_cast<QWidget*>(capacitors_),
+          static_cast<QWidget*>(resistors_), static_cast<QWidget*>(inductors_),
+          static_cast<QWidget*>(losses_box_), static_cast<QWidget*>(inductor_q_box_),
+          static_cast<QWidget*>(capacitor_q_box_), static_cast<QWidget*>(gbw_box_), export_row_}) {
+        w->setEnabled(shown);
+    }
+    terminations_row_->setVisible(state_.terminations_apply());
+    if (touchstone_button_)
+        touchstone_button_->setEnabled(filterresponse::touchstone_applies(state_));
+}
+
+bool FilterResponseForm::export_png(const QString& path) {
+    return write_png_export(plots_, path);
+}
+
+bool FilterResponseForm::export_svg(const QString& path) {
+    return write_svg_export(plots_, path);
+}
+
+bool FilterResponseForm::export_csv(const QString& path) {
+    return write_export(path, filterresponse::curves_csv(state_));
+}
+
+bool FilterResponseForm::export_parts(const QString& path) {
+    return write_export(path, filterresponse::parts_csv(state_));
+}
+
+bool FilterResponseForm::export_spice(const QString& path) {
+    return write_export(path, filterresponse::spice_netlist(state_));
+}
+
+bool FilterResponseForm::export_touchstone(const QString& path) {
+    const std::string text = filterresponse::touchstone_file(state_);
+    if (text.empty()) {
+        refuse(
+            QStringLiteral("A Touchstone file needs a filter between two resistive "
+                           "terminations: nothing was written."));
+        return false;
+    }
+    return write_export(path, text);
+}
+
+}  // namespace morvanex
