@@ -22,8 +22,10 @@ bool figure_in_passband(const DesignedFilter& d, double f) {
             return f <= d.cutoff_hz * (1 + 1e-12);
         case FilterShape::Highpass:
             return f >= d.cutoff_hz * (1 - 1e-12);
-        case FilterShape::Bandpass:
-            return std::abs(f - d.cutoff_hz) <= d.bandwidth_hz / 2 * (1 + 1e-12);
+        case FilterShape::Bandpass: {
+            const PassbandEdges e = passband_edges(d);
+            return f >= e.low * (1 - 1e-12) && f <= e.high * (1 + 1e-12);
+        }
         case FilterShape::PhaseSplitter:
             break;
     }
@@ -58,8 +60,17 @@ double refined_crossing(const circuit::FilterCircuit& c, double f_low, double f_
 
 }  // namespace
 
+PassbandEdges passband_edges(const DesignedFilter& d) {
+    // A bandpass made from a lowpass prototype is symmetric on a log scale: its edges are
+    // `width` apart with the centre their geometric mean.
+    const double half = d.bandwidth_hz / 2;
+    const double mid = std::sqrt(d.cutoff_hz * d.cutoff_hz + half * half);
+    return {mid - half, mid + half};
+}
+
 std::string db_text(double db) {
     if (!std::isfinite(db)) return "-";
+    if (std::abs(db) < 0.005) db = 0;  // no "-0.00"
     return fixed_decimal_text(db, 2) + " dB";
 }
 

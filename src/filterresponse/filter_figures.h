@@ -48,6 +48,13 @@ std::vector<FilterFigure> filter_figures(const DesignedFilter& design,
                                          const std::vector<NamedValues>& variants,
                                          const std::vector<StepCurve>& steps);
 
+// A bandpass's passband, from its centre and width.
+struct PassbandEdges {
+    double low = 0;
+    double high = 0;
+};
+PassbandEdges passband_edges(const DesignedFilter& design);
+
 // Texts as the window shows them.
 std::string db_text(double db);
 std::string frequency_text(double hz);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "filterresponse/filter_figures.h"
 #include "filterresponse/response_sweep.h"
 
 namespace morvanex::filterresponse {
@@ -76,8 +77,8 @@ Plot frequency_plot(const DesignedFilter& design, std::string title, std::string
     const SweepSpan span = sweep_span(design);
     plot.x_range = {span.low, span.high};
     if (design.shape == FilterShape::Bandpass) {
-        plot.band = PlotRange{design.cutoff_hz - design.bandwidth_hz / 2,
-                              design.cutoff_hz + design.bandwidth_hz / 2};
+        const PassbandEdges e = passband_edges(design);
+        plot.band = PlotRange{e.low, e.high};
     } else {
         plot.markers.push_back(
             {design.shape == FilterShape::PhaseSplitter ? "Design frequency" : "Cutoff",

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cmath>
 #include <limits>
 
@@ -92,6 +93,14 @@ void FilterResponseForm::build_controls() {
     parts_grid_->setMaximumHeight(140);
     export_row_ = add_row(this, export_row());
     touchstone_button_ = findChild<QPushButton*>(QStringLiteral("ExportTouchstone"));
+    // The lists open on the state's own choices.
+    const filterresponse::PartChoices& c = state_.part_choices();
+    for (auto [box, index] : {std::pair{capacitors_, static_cast<int>(c.capacitors)},
+                              std::pair{resistors_, static_cast<int>(c.resistors)},
+                              std::pair{inductors_, static_cast<int>(c.inductors)}}) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+    }
 }
 
 std::vector<RowPiece> FilterResponseForm::parts_row() {
