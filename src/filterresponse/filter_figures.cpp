@@ -79,9 +79,12 @@ std::string frequency_text(double hz) {
     return si_text(hz, 5, "Hz");
 }
 
-FigureValues figure_values(const DesignedFilter& design, const std::vector<NamedCircuit>& circuits,
+FigureValues figure_values(const DesignedFilter& whole, const std::vector<NamedCircuit>& circuits,
                            const Curves& curves, std::size_t index) {
     FigureValues v;
+    // The circuit's own kind where it has one.
+    DesignedFilter design = whole;
+    if (index < circuits.size() && circuits[index].shape) design.shape = *circuits[index].shape;
     if (design.shape == FilterShape::PhaseSplitter) {
         if (const auto p = splitter_at(circuits, design.cutoff_hz)) {
             v.phase_difference_deg = p->phase_difference_deg;
@@ -220,10 +223,13 @@ std::vector<FilterFigure> filter_figures(const DesignedFilter& design,
         case FilterShape::Highpass: {
             const bool active = design.designer == DesignerKind::ActiveFilter;
             const bool rc = design.designer == DesignerKind::RcFilter;
-            if (!rc)
+            // A ripple only where the design promises one: elsewhere the passband's edge is
+            // its -3 dB point.
+            if (!rc && design.ripple_db > 0) {
                 add(
                     "Ripple", "Passband ripple", [](const FigureValues& v) { return v.ripple_db; },
                     db);
+            }
             edges(active || rc ? "-3 dB frequency" : "-3 dB edge");
             if (active)
                 add(

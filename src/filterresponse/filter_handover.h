@@ -4,6 +4,7 @@
 // knows nothing else of it. Qt-free: the command line tool describes a design the same way.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ enum class DesignerKind { LcFilter, RcFilter, ActiveFilter, RfPsn, LcDesigner };
 struct NamedCircuit {
     std::string name;  // as the designer's sheet calls it ("Ladder 1", "0° network")
     circuit::FilterCircuit circuit;
+    // Where one circuit is of another kind than the design (the RC sheet's highpass beside its
+    // lowpass ladders).
+    std::optional<FilterShape> shape = {};
 };
 
 struct DesignedFilter {

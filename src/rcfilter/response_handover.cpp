@@ -17,7 +17,7 @@ filterresponse::DesignedFilter designed_filter(const Design& design) {
     d.circuits = {{"6dB/Oct", ladder_circuit(ladders[0])},
                   {"12dB/Oct", ladder_circuit(ladders[1])},
                   {"18dB/Oct", ladder_circuit(ladders[2])},
-                  {"Highpass", highpass_circuit(design)}};
+                  {"Highpass", highpass_circuit(design), filterresponse::FilterShape::Highpass}};
     return d;
 }
 
