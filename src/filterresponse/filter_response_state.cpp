@@ -80,7 +80,10 @@ void FilterResponseState::recompute() {
     }
     ideal_ = shown.circuits;
     rounded_ = rounded_design(shown, choices_);
-    lossy_ = with_losses(parts_shown_ ? rounded_.circuits : ideal_, losses_, shown.cutoff_hz);
+    // Only the active filter's op-amps are amplifiers; elsewhere an op-amp is a measuring
+    // buffer (the RF PSN's input side) and stays ideal.
+    lossy_ = with_losses(parts_shown_ ? rounded_.circuits : ideal_, losses_, shown.cutoff_hz,
+                         shown.designer == DesignerKind::ActiveFilter);
 
     const std::vector<double> f = sweep_frequencies(shown);
     const auto variant = [&](const std::string& name, const std::vector<NamedCircuit>& circuits) {

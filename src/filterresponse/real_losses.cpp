@@ -56,13 +56,30 @@ circuit::FilterCircuit lossy_circuit(circuit::FilterCircuit c, const LossSetting
 
 }  // namespace
 
+circuit::FilterCircuit with_real_op_amps(circuit::FilterCircuit c, double gbw_hz) {
+    for (circuit::Element& e : c.netlist.elements) {
+        if (const auto* ideal = std::get_if<circuit::IdealOpAmp>(&e)) {
+            e = circuit::OpAmp{ideal->plus,  ideal->minus, ideal->out,
+                               kOpAmpDcGain, gbw_hz,       ideal->name};
+        }
+    }
+    return c;
+}
+
 std::vector<NamedCircuit> with_losses(const std::vector<NamedCircuit>& circuits,
-                                      const LossSettings& losses, double design_hz) {
+                                      const LossSettings& losses, double design_hz,
+                                      bool real_op_amps) {
     if (losses.check() != LossSettings::Refusal::None || !(design_hz > 0)) return circuits;
     const double w = 2 * std::numbers::pi * design_hz;
     std::vector<NamedCircuit> out;
-    for (const NamedCircuit& n : circuits)
-        out.push_back({n.name, lossy_circuit(n.circuit, losses, w)});
+    for (const NamedCircuit& n : circuits) {
+        NamedCircuit lossy = n;
+        lossy.circuit = lossy_circuit(n.circuit, losses, w);
+        if (real_op_amps && losses.gain_bandwidth_hz) {
+            lossy.circuit = with_real_op_amps(std::move(lossy.circuit), *losses.gain_bandwidth_hz);
+        }
+        out.push_back(std::move(lossy));
+    }
     return out;
 }
 

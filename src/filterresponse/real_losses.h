@@ -25,9 +25,17 @@ struct LossSettings {
 // The lowest gain-bandwidth an op-amp's one-pole model may have.
 inline constexpr double kLowestGainBandwidthHz = 1000;
 
+// The open-loop gain at DC of the op-amps' one-pole model (100 dB).
+inline constexpr double kOpAmpDcGain = 1e5;
+
 // Each inductor, capacitor and coupled winding gets its series resistance, named after it
-// ("R" + its name + "_loss") on a node of its own. Settings that fail check() change nothing.
+// ("R" + its name + "_loss") on a node of its own; with `real_op_amps` and a gain-bandwidth,
+// each ideal op-amp becomes a one-pole one. Settings that fail check() change nothing.
 std::vector<NamedCircuit> with_losses(const std::vector<NamedCircuit>& circuits,
-                                      const LossSettings& losses, double design_hz);
+                                      const LossSettings& losses, double design_hz,
+                                      bool real_op_amps);
+
+// The op-amps of `circuit` (named U1, U2 ... by stage) one-pole ones of `gbw_hz`.
+circuit::FilterCircuit with_real_op_amps(circuit::FilterCircuit c, double gbw_hz);
 
 }  // namespace morvanex::filterresponse
