@@ -108,6 +108,11 @@ TEST(FilterResponseFiles, NgspiceAgreesWithTheEightPoleActiveLowpass) {
     FilterResponseState s;
     s.show_filter(activefilter::designed_filter(set, activefilter::DesignType::LowpassGain));
     s.show_losses(true);
+    // Op-amps of 1 MHz: each a one-pole model in the file too.
+    ASSERT_NE(spice_netlist(s).find("\nGEU1 0 EU1_pole "), std::string::npos);
+    const double real = *level_db_at(s.exported_circuits()[0].circuit, 3400);
+    const double ideal = *level_db_at(s.ideal_circuits()[0].circuit, 3400);
+    EXPECT_GT(std::abs(real - ideal), 0.01);
     expect_ngspice_agrees(s);
 }
 

@@ -153,6 +153,22 @@ TEST(FilterResponseClosedForm, RfPsnNetworkIsNinetyDegreesAtItsFrequency) {
                 p->phase_difference_deg, 1e-9);
 }
 
+TEST(FilterResponseLosses, OnePoleOpAmpFollowerIsHalfPowerAtItsClosedLoopBandwidth) {
+    // A follower of A(s) = A0 / (1 + s / wp): H = A0 / (1 + A0 + s / wp), half power (below its
+    // gain at DC) where f = GBW (1 + A0) / A0.
+    circuit::FilterCircuit follower;
+    follower.in = follower.netlist.add_node("in");
+    follower.out = follower.netlist.add_node("out");
+    follower.add("U1", circuit::IdealOpAmp{follower.in, follower.out, follower.out});
+    const circuit::FilterCircuit real = with_real_op_amps(follower, 1e6);
+    const double f = 1e6 * (1 + kOpAmpDcGain) / kOpAmpDcGain;
+    const auto at = level_db_at(real, f);
+    const auto dc = level_db_at(real, 1e-3);
+    ASSERT_TRUE(at && dc);
+    EXPECT_NEAR(*dc, 20 * std::log10(kOpAmpDcGain / (1 + kOpAmpDcGain)), 1e-9);
+    EXPECT_NEAR(*at - *dc, kHalfPowerDb, 1e-6);
+}
+
 TEST(FilterResponseParts, RoundsEachKindToItsSeriesAndListsTheError) {
     FilterResponseState s = shown(lcfilter::designed_filter(lcfilter::Settings{}));
     s.show_parts(true);
