@@ -26,9 +26,9 @@ QString fr_qtext(const std::string& text) {
 }
 
 // The figures a design may show, in the order of the panel.
-const char* const kFigureKeys[] = {"CentreLoss", "Ripple",    "Edge",    "Peak",
-                                   "Harmonic2",  "Harmonic3", "Balance", "PhaseDifference",
-                                   "Overshoot",  "Settling"};
+const char* const kFigureKeys[] = {
+    "CentreLoss", "Ripple",          "Edge",      "Peak",     "Harmonic2",         "Harmonic3",
+    "Balance",    "PhaseDifference", "Overshoot", "Settling", "LeastGainBandwidth"};
 
 const char* losses_refusal_text(filterresponse::LossSettings::Refusal why) {
     using Refusal = filterresponse::LossSettings::Refusal;

@@ -4,12 +4,14 @@
 
 #include "common/numbers.h"
 #include "common/si_number.h"
+#include "filterresponse/gain_bandwidth.h"
 #include "filterresponse/response_sweep.h"
 
 namespace morvanex::filterresponse {
 
 void FilterResponseState::show_filter(const DesignedFilter& design) {
     design_ = design;
+    gbw_needs_.reset();
     recompute();
 }
 
@@ -100,6 +102,16 @@ void FilterResponseState::recompute() {
     if (parts_shown_) values.push_back(variant(kPartsName, rounded_.circuits));
     if (losses_shown_) values.push_back(variant(kLossesName, lossy_));
     figures_ = filter_figures(shown, values, variants_.front().steps);
+    if (shown.designer == DesignerKind::ActiveFilter) {
+        // Found once per design: the choices shown do not change what the stages need.
+        if (!gbw_needs_) gbw_needs_ = needed_gain_bandwidths(shown);
+        std::string text;
+        for (const StageNeed& n : *gbw_needs_) {
+            text += (text.empty() ? "" : ", ") + n.op_amp + " " +
+                    (n.gbw_hz ? si_text(*n.gbw_hz, 3, "Hz") : std::string("over 10 GHz"));
+        }
+        figures_.push_back({"LeastGainBandwidth", "Least op-amp GBW (within 0.1 dB)", text});
+    }
 }
 
 std::string FilterResponseState::readout(double f) const {

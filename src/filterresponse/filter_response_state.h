@@ -12,6 +12,7 @@
 #include "filterresponse/filter_figures.h"
 #include "filterresponse/filter_handover.h"
 #include "filterresponse/filter_plots.h"
+#include "filterresponse/gain_bandwidth.h"
 #include "filterresponse/part_choices.h"
 #include "filterresponse/real_losses.h"
 
@@ -73,6 +74,7 @@ class FilterResponseState {
     std::vector<NamedCircuit> lossy_;
     std::vector<VariantCurves> variants_;
     std::vector<FilterFigure> figures_;
+    std::optional<std::vector<StageNeed>> gbw_needs_;
 };
 
 }  // namespace morvanex::filterresponse

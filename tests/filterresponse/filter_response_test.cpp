@@ -7,6 +7,7 @@
 
 #include "activefilter/response_handover.h"
 #include "filterresponse/filter_response_state.h"
+#include "filterresponse/gain_bandwidth.h"
 #include "filterresponse/response_sweep.h"
 #include "lcfilter/response_handover.h"
 #include "rcfilter/response_handover.h"
@@ -167,6 +168,35 @@ TEST(FilterResponseLosses, OnePoleOpAmpFollowerIsHalfPowerAtItsClosedLoopBandwid
     ASSERT_TRUE(at && dc);
     EXPECT_NEAR(*dc, 20 * std::log10(kOpAmpDcGain / (1 + kOpAmpDcGain)), 1e-9);
     EXPECT_NEAR(*at - *dc, kHalfPowerDb, 1e-6);
+}
+
+TEST(FilterResponseLosses, EachStageNeedsTheGainBandwidthFoundAndNoLess) {
+    const DesignedFilter d = activefilter::designed_filter(activefilter::Settings{},
+                                                           activefilter::DesignType::LowpassUnity);
+    const std::vector<StageNeed> needs = needed_gain_bandwidths(d);
+    ASSERT_EQ(needs.size(), 3u);
+    // The worst passband error with op-amp `which` at `gbw`, the others ideal.
+    const auto worst_error = [&](const std::string& which, double gbw) {
+        circuit::FilterCircuit c = d.circuits[0].circuit;
+        for (circuit::Element& e : c.netlist.elements) {
+            if (const auto* u = std::get_if<circuit::IdealOpAmp>(&e); u && u->name == which) {
+                e = circuit::OpAmp{u->plus, u->minus, u->out, kOpAmpDcGain, gbw, u->name};
+            }
+        }
+        double worst = 0;
+        for (double f = 34; f <= 3400; f *= 1.05) {
+            worst = std::max(worst,
+                             std::abs(*level_db_at(c, f) - *level_db_at(d.circuits[0].circuit, f)));
+        }
+        return worst;
+    };
+    for (const StageNeed& n : needs) {
+        ASSERT_TRUE(n.gbw_hz) << n.op_amp;
+        EXPECT_LE(worst_error(n.op_amp, *n.gbw_hz * 1.01), kGainBandwidthToleranceDb) << n.op_amp;
+        EXPECT_GT(worst_error(n.op_amp, *n.gbw_hz * 0.9), kGainBandwidthToleranceDb) << n.op_amp;
+    }
+    // The stage of the highest Q needs the most.
+    EXPECT_GT(*needs[2].gbw_hz, *needs[1].gbw_hz);
 }
 
 TEST(FilterResponseParts, RoundsEachKindToItsSeriesAndListsTheError) {
