@@ -46,7 +46,7 @@ double refined_crossing(const circuit::FilterCircuit& c, double f_low, double f_
     double lo = std::log(f_low);
     double hi = std::log(f_high);
     const bool rising = above(f_low) < 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const double mid = (lo + hi) / 2;
         const bool mid_above = above(std::exp(mid)) >= 0;
         if (mid_above == rising) {

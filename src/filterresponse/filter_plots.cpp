@@ -12,7 +12,7 @@ namespace morvanex::filterresponse {
 namespace {
 
 constexpr double kLowestShownDb = -120;
-constexpr std::size_t kMostStepPoints = 600;
+constexpr std::size_t kMostStepPoints = 300;
 
 const Rgb kVariantColours[] = {{31, 119, 180}, {214, 39, 40}, {44, 160, 44}};
 const Rgb kSecondCircuitColours[] = {{255, 127, 14}, {148, 103, 189}, {140, 86, 75}};

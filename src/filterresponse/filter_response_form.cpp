@@ -279,6 +279,13 @@ void FilterResponseForm::accept_terminations(NumberBox* entered) {
 }
 
 void FilterResponseForm::show_results() {
+    // One layout and one paint for everything that changes.
+    setUpdatesEnabled(false);
+    show_all_results();
+    setUpdatesEnabled(true);
+}
+
+void FilterResponseForm::show_all_results() {
     show_usable_controls();
     const bool shown = state_.has_filter();
     plots_->setVisible(shown);

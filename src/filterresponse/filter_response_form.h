@@ -52,6 +52,7 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     void accept_terminations(NumberBox* entered);
     // Everything shown, from the state.
     void show_results();
+    void show_all_results();
     void show_parts_grid();
     void show_usable_controls();
 
