@@ -148,7 +148,50 @@ std::vector<double> group_delays_us(const CircuitCurves& c) {
     return out;
 }
 
+const Rgb kMedianColour{44, 160, 44};
+const Rgb kPercentile5Colour{255, 127, 14};
+const Rgb kBarColour{120, 144, 180};
+const Rgb kMaskColour{200, 0, 0};
+
 }  // namespace
+
+void add_yield_curves(std::vector<NamedPlot>& plots, const YieldResult& result) {
+    for (NamedPlot& p : plots) {
+        if (p.name != "InsertionLoss" && p.name != "Gain") continue;
+        p.plot.series.push_back(curve_of("Median", kMedianColour, PlotStyle::Line,
+                                         result.frequencies, result.median_db, kLowestShownDb));
+        p.plot.series.push_back(curve_of("5 %", kPercentile5Colour, PlotStyle::Dashed,
+                                         result.frequencies, result.percentile5_db,
+                                         kLowestShownDb));
+        fit_y_to_series(p.plot, kLowestShownDb);
+        return;
+    }
+}
+
+Plot yield_histogram_plot(const YieldResult& result) {
+    Plot plot;
+    plot.title = "Tightest margin to the mask";
+    plot.x_title = "Margin (dB; below 0 fails)";
+    plot.y_title = "Trials";
+    const YieldHistogram& h = result.histogram;
+    PlotSeries bars{"Trials", kBarColour, PlotStyle::Bars, {}, h.width};
+    int highest = 0;
+    for (std::size_t i = 0; i < h.counts.size(); ++i) {
+        bars.points.push_back(
+            {h.first_edge + h.width * static_cast<double>(i), static_cast<double>(h.counts[i])});
+        highest = std::max(highest, h.counts[i]);
+    }
+    const double last = h.first_edge + h.width * static_cast<double>(h.counts.size());
+    // The mask's edge stays in sight beside the bars.
+    const double low = std::min(h.first_edge, 0.0);
+    const double high = std::max(last, 0.0);
+    const double margin = std::max(0.5, (high - low) * 0.05);
+    plot.x_range = {low - margin, high + margin};
+    fit_y(plot, 0, highest > 0 ? highest * 1.05 : 1);
+    plot.markers.push_back({"Mask", 0, kMaskColour});
+    plot.series.push_back(std::move(bars));
+    return plot;
+}
 
 std::string series_name(const DesignedFilter& design, const std::string& variant,
                         const std::string& circuit) {

@@ -8,6 +8,7 @@
 #include "common/plot.h"
 #include "filterresponse/filter_curves.h"
 #include "filterresponse/filter_handover.h"
+#include "filterresponse/yield_run.h"
 
 namespace morvanex::filterresponse {
 
@@ -29,6 +30,11 @@ const std::vector<std::string>& all_plot_names();
 // The plots that apply to the design, in the order of all_plot_names().
 std::vector<NamedPlot> filter_plots(const DesignedFilter& design,
                                     const std::vector<VariantCurves>& variants);
+
+// The trials' median and 5 % curves on the level plot (InsertionLoss or Gain).
+void add_yield_curves(std::vector<NamedPlot>& plots, const YieldResult& result);
+// The trials' tightest margins against the mask, the mask's edge (0 dB) marked.
+Plot yield_histogram_plot(const YieldResult& result);
 
 // The name a curve of `circuit` of `variant` carries: the variant's alone for a design of one
 // circuit, "Ideal: 12dB/Oct" for one of several.

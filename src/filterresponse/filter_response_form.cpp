@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "common/numbers.h"
 #include "common/si_number.h"
+#include "common/ui/background_run.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
@@ -52,9 +55,19 @@ constexpr double kHzPerMhz = 1e6;
 
 FilterResponseForm::FilterResponseForm()
     : LayoutForm(window_names::filter_response, QStringLiteral("Filter response"),
-                 QStringLiteral(" Filter response"), {1180, 980}) {
+                 QStringLiteral(" Filter response"), {1280, 1000}),
+      run_(new BackgroundRun(this)) {
     build_controls();
+    connect(run_, &BackgroundRun::progressed, this, [this](int done, int total) {
+        progress_->setMaximum(std::max(total, 1));
+        progress_->setValue(done);
+    });
+    connect(run_, &BackgroundRun::finished, this, &FilterResponseForm::yield_finished);
     show_results();
+}
+
+bool FilterResponseForm::is_working() const {
+    return run_->running();
 }
 
 void FilterResponseForm::build_controls() {
@@ -83,7 +96,10 @@ void FilterResponseForm::build_controls() {
     no_filter_->setText(QStringLiteral(
         "No filter yet: right-click a designer's drawing after it has drawn a design and "
         "choose Response..."));
-    build_figures(add_panel(middle, QStringLiteral("Figures"), QStringLiteral("Figures"), 1));
+    QWidget* side = add_column(middle, 1);
+    build_figures(add_panel(side, QStringLiteral("Figures"), QStringLiteral("Figures"), 1));
+    build_yield_panel(
+        add_panel(side, QStringLiteral("YieldPanel"), QStringLiteral("Yield against a mask"), 1));
 
     add_row(this, {piece::Figure{.name = QStringLiteral("Readout"),
                                  .into = &readout_,
@@ -225,6 +241,9 @@ std::vector<RowPiece> FilterResponseForm::export_row() {
 
 void FilterResponseForm::show_filter(const filterresponse::DesignedFilter& design) {
     state_.show_filter(design);
+    // Trials of the filter shown before would be of no use.
+    if (state_.yield_stale()) run_->cancel();
+    show_default_mask();
     show_results();
 }
 
@@ -286,7 +305,10 @@ void FilterResponseForm::show_results() {
 }
 
 void FilterResponseForm::show_all_results() {
+    // A change of the filter shown leaves a run going on stale.
+    if (state_.yield_stale()) run_->cancel();
     show_usable_controls();
+    show_yield();
     const bool shown = state_.has_filter();
     plots_->setVisible(shown);
     no_filter_->setVisible(!shown);
@@ -355,8 +377,231 @@ void FilterResponseForm::show_usable_controls() {
         w->setEnabled(shown);
     }
     terminations_row_->setVisible(state_.terminations_apply());
+    run_button_->setEnabled(state_.yield_applies() && !state_.yield_running());
+    cancel_button_->setEnabled(state_.yield_running());
     if (touchstone_button_)
         touchstone_button_->setEnabled(filterresponse::touchstone_applies(state_));
+}
+
+void FilterResponseForm::build_yield_panel(QWidget* panel) {
+    const auto start = [this] { start_yield(); };
+    const QString run_tip = QStringLiteral("Press Enter or Run to start");
+    const auto field = [&](const char* name, const char* text, const QString& tip,
+                           NumberBox** into) {
+        return piece::Field{QString::fromLatin1(name), QString::fromLatin1(text), tip, into, start};
+    };
+    add_field_grid(
+        panel,
+        {
+            {QStringLiteral("Resistors ±"),
+             field("ResistorTolerance", "1", QStringLiteral("%, 0 to 50"), &resistor_tolerance_),
+             QStringLiteral("%")},
+            {QStringLiteral("Capacitors ±"),
+             field("CapacitorTolerance", "5", QStringLiteral("%, 0 to 50"), &capacitor_tolerance_),
+             QStringLiteral("%")},
+            {QStringLiteral("Inductors ±"),
+             field("InductorTolerance", "5", QStringLiteral("%, 0 to 50"), &inductor_tolerance_),
+             QStringLiteral("%")},
+            {QStringLiteral("Spread"),
+             piece::Choice{QStringLiteral("Spread"),
+                           {QStringLiteral("Uniform"), QStringLiteral("Gaussian")},
+                           QStringLiteral("Gaussian: the tolerance is three standard deviations"),
+                           &spread_}},
+            {QStringLiteral("Trials"),
+             field("Trials", "1000", QStringLiteral("1 to 100000"), &trials_)},
+            {QStringLiteral("Seed"),
+             field("Seed", "1", QStringLiteral("The same seed gives the same result"), &seed_)},
+            {QStringLiteral("Passband loss limit"),
+             field("MaskPassLoss", "", QStringLiteral("dB below the passband level, above 0"),
+                   &pass_loss_),
+             QStringLiteral("dB")},
+            {QStringLiteral("Stop frequency"),
+             field("MaskStopFrequency", "", QStringLiteral("Hz, outside the passband"),
+                   &stop_frequency_),
+             QStringLiteral("Hz")},
+            {QStringLiteral("Attenuation there"),
+             field("MaskStopAttenuation", "",
+                   QStringLiteral("dB below the passband level, above 0"), &stop_attenuation_),
+             QStringLiteral("dB")},
+        });
+    add_row(panel, {
+                       piece::Button{QStringLiteral("RunYield"), QStringLiteral("Run"), run_tip,
+                                     &run_button_, start},
+                       piece::Button{QStringLiteral("CancelYield"),
+                                     QStringLiteral("Cancel"),
+                                     {},
+                                     &cancel_button_,
+                                     [this] { run_->cancel(); }},
+                       piece::Progress{QStringLiteral("Progress"), &progress_},
+                   });
+    add_row(panel,
+            {
+                piece::Words{QStringLiteral("Yield:")},
+                piece::Figure{.name = QStringLiteral("Yield"),
+                              .into = &yield_,
+                              .text = QStringLiteral("-"),
+                              .bold = true},
+                piece::Figure{
+                    .name = QStringLiteral("YieldDetail"), .into = &yield_detail_, .stretch = 1},
+            });
+    yield_detail_->setWordWrap(true);
+    histogram_ = add_plot(panel, QStringLiteral("Histogram"), 1);
+}
+
+void FilterResponseForm::show_default_mask() {
+    const filterresponse::YieldMask& m = state_.default_yield_mask();
+    pass_loss_->setText(number_text(std::round(m.pass_loss_db * 100) / 100));
+    stop_frequency_->setText(number_text(std::round(m.stop_hz)));
+    stop_attenuation_->setText(number_text(m.stop_db));
+}
+
+namespace {
+
+// A seed as typed: a whole number from 0 to 2^64 - 1, blanks around it ignored.
+std::optional<std::uint64_t> fr_seed(const QString& text) {
+    const std::string t = text.trimmed().toStdString();
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || error != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return value;
+}
+
+const char* yield_refusal_text(filterresponse::FilterResponseState::YieldRefusal why) {
+    using R = filterresponse::FilterResponseState::YieldRefusal;
+    switch (why) {
+        case R::ResistorTolerance:
+            return "Resistors ±: enter a tolerance from 0 to 50 %.";
+        case R::CapacitorTolerance:
+            return "Capacitors ±: enter a tolerance from 0 to 50 %.";
+        case R::InductorTolerance:
+            return "Inductors ±: enter a tolerance from 0 to 50 %.";
+        case R::Trials:
+            return "Trials: enter a whole number from 1 to 100000.";
+        case R::Seed:
+            return "Seed: enter a whole number from 0 to 18446744073709551615.";
+        case R::PassLoss:
+            return "Passband loss limit: enter a number of dB above 0.";
+        case R::StopFrequency:
+            return "Stop frequency: enter a frequency above 0 Hz outside the passband.";
+        case R::StopAttenuation:
+            return "Attenuation there: enter a number of dB above 0.";
+        case R::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void FilterResponseForm::start_yield() {
+    if (state_.yield_running()) {
+        show_status(QStringLiteral("A run is going on: wait for it, or press Cancel."));
+        return;
+    }
+    if (!state_.yield_applies()) return;
+    filterresponse::YieldSettings s;
+    s.resistor_percent = number_in(resistor_tolerance_).value_or(NAN);
+    s.capacitor_percent = number_in(capacitor_tolerance_).value_or(NAN);
+    s.inductor_percent = number_in(inductor_tolerance_).value_or(NAN);
+    s.spread = spread_->currentIndex() == 1 ? filterresponse::YieldSpread::Gaussian
+                                            : filterresponse::YieldSpread::Uniform;
+    s.trials = number_in(trials_).value_or(NAN);
+    s.seed = fr_seed(seed_->text());
+    filterresponse::YieldMask m = state_.default_yield_mask();
+    m.pass_loss_db = number_in(pass_loss_).value_or(NAN);
+    m.stop_hz = number_in(stop_frequency_).value_or(NAN);
+    m.stop_db = number_in(stop_attenuation_).value_or(NAN);
+    using R = filterresponse::FilterResponseState::YieldRefusal;
+    const R why = state_.start_yield(s, m);
+    if (why != R::None) {
+        refuse(QString::fromUtf8(yield_refusal_text(why)));
+        NumberBox* box = nullptr;
+        switch (why) {
+            case R::ResistorTolerance:
+                box = resistor_tolerance_;
+                break;
+            case R::CapacitorTolerance:
+                box = capacitor_tolerance_;
+                break;
+            case R::InductorTolerance:
+                box = inductor_tolerance_;
+                break;
+            case R::Trials:
+                box = trials_;
+                break;
+            case R::Seed:
+                box = seed_;
+                break;
+            case R::PassLoss:
+                box = pass_loss_;
+                break;
+            case R::StopFrequency:
+                box = stop_frequency_;
+                break;
+            case R::StopAttenuation:
+                box = stop_attenuation_;
+                break;
+            case R::None:
+                break;
+        }
+        if (box) select_for_retyping(box);
+        return;
+    }
+    auto result = std::make_shared<filterresponse::YieldResult>();
+    pending_ = result;
+    const circuit::FilterCircuit nominal = state_.exported_circuits().front().circuit;
+    const std::vector<double> frequencies = state_.variants().front().curves.frequencies;
+    const ThreadStarter starter = run_->thread_starter();
+    progress_->setMaximum(s.trial_count());
+    progress_->setValue(0);
+    show_status(QStringLiteral("Running the trials..."));
+    std::string why_not;
+    const bool started = run_->start(
+        [result, nominal, s, m, frequencies, starter](
+            const std::atomic<bool>& cancel, const std::function<void(int, int)>& progress) {
+            *result = filterresponse::run_yield(nominal, s, m, frequencies, progress, &cancel, 0,
+                                                starter);
+        },
+        &why_not);
+    if (!started) {
+        pending_.reset();
+        state_.yield_ended(std::nullopt);
+        show_status({});
+        refuse(QStringLiteral("Could not start the run: %1.").arg(fr_qtext(why_not)));
+    }
+    show_usable_controls();
+}
+
+void FilterResponseForm::yield_finished(bool cancelled) {
+    std::shared_ptr<filterresponse::YieldResult> result = std::move(pending_);
+    std::optional<filterresponse::YieldResult> finished;
+    if (!cancelled && result) finished = std::move(*result);
+    const bool kept = state_.yield_ended(std::move(finished));
+    show_status(kept ? QString() : QStringLiteral("Yield run cancelled."));
+    if (!kept) progress_->setValue(0);
+    show_results();
+}
+
+void FilterResponseForm::show_yield() {
+    const auto& r = state_.yield_result();
+    if (!r) {
+        yield_->setText(QStringLiteral("-"));
+        yield_detail_->clear();
+        Plot empty;
+        empty.title = state_.yield_applies() ? "Press Run for the yield against the mask"
+                                             : "A yield needs a filter (not a phase splitter)";
+        histogram_->show_plot(std::move(empty));
+        return;
+    }
+    yield_->setText(fr_qtext(fixed_decimal_text(r->yield * 100, 1) + " %"));
+    const filterresponse::YieldMask& m = state_.yield_mask();
+    yield_detail_->setText(fr_qtext("of " + std::to_string(r->margins_db.size()) +
+                                    " trials within " + filterresponse::db_text(m.pass_loss_db) +
+                                    " from " + filterresponse::frequency_text(m.pass_low_hz) +
+                                    " to " + filterresponse::frequency_text(m.pass_high_hz) +
+                                    ", at least " + filterresponse::db_text(m.stop_db) +
+                                    " down at " + filterresponse::frequency_text(m.stop_hz)));
+    histogram_->show_plot(filterresponse::yield_histogram_plot(*r));
 }
 
 bool FilterResponseForm::export_png(const QString& path) {

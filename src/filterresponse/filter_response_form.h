@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "common/ui/layout_form.h"
 #include "filterresponse/filter_handover.h"
@@ -14,9 +15,11 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QProgressBar;
 
 namespace morvanex {
 
+class BackgroundRun;
 class FlexGrid;
 class NumberBox;
 class PlotPanel;
@@ -27,6 +30,7 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     FilterResponseForm();
 
     void show_filter(const filterresponse::DesignedFilter& design) override;
+    bool is_working() const override;
 
     const filterresponse::FilterResponseState& state() const { return state_; }
 
@@ -55,6 +59,30 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     void show_all_results();
     void show_parts_grid();
     void show_usable_controls();
+
+    // Yield against a mask, in the background.
+    void build_yield_panel(QWidget* panel);
+    void show_default_mask();
+    void start_yield();
+    void yield_finished(bool cancelled);
+    void show_yield();
+    BackgroundRun* run_ = nullptr;
+    std::shared_ptr<filterresponse::YieldResult> pending_;
+    NumberBox* resistor_tolerance_ = nullptr;
+    NumberBox* capacitor_tolerance_ = nullptr;
+    NumberBox* inductor_tolerance_ = nullptr;
+    QComboBox* spread_ = nullptr;
+    NumberBox* trials_ = nullptr;
+    NumberBox* seed_ = nullptr;
+    NumberBox* pass_loss_ = nullptr;
+    NumberBox* stop_frequency_ = nullptr;
+    NumberBox* stop_attenuation_ = nullptr;
+    QPushButton* run_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* yield_ = nullptr;
+    QLabel* yield_detail_ = nullptr;
+    PlotPanel* histogram_ = nullptr;
 
     filterresponse::FilterResponseState state_;
 

@@ -13,6 +13,51 @@ void FilterResponseState::show_filter(const DesignedFilter& design) {
     design_ = design;
     gbw_needs_.reset();
     recompute();
+    default_mask_ = default_mask(*design_, ideal_.front().circuit);
+}
+
+bool FilterResponseState::yield_applies() const {
+    return design_ && design_->shape != FilterShape::PhaseSplitter && !ideal_.empty();
+}
+
+FilterResponseState::YieldRefusal FilterResponseState::start_yield(const YieldSettings& settings,
+                                                                   const YieldMask& mask) {
+    switch (settings.check()) {
+        case YieldSettings::Refusal::ResistorTolerance:
+            return YieldRefusal::ResistorTolerance;
+        case YieldSettings::Refusal::CapacitorTolerance:
+            return YieldRefusal::CapacitorTolerance;
+        case YieldSettings::Refusal::InductorTolerance:
+            return YieldRefusal::InductorTolerance;
+        case YieldSettings::Refusal::Trials:
+            return YieldRefusal::Trials;
+        case YieldSettings::Refusal::Seed:
+            return YieldRefusal::Seed;
+        case YieldSettings::Refusal::None:
+            break;
+    }
+    switch (mask.check()) {
+        case YieldMask::Refusal::PassLoss:
+            return YieldRefusal::PassLoss;
+        case YieldMask::Refusal::StopFrequency:
+            return YieldRefusal::StopFrequency;
+        case YieldMask::Refusal::StopAttenuation:
+            return YieldRefusal::StopAttenuation;
+        case YieldMask::Refusal::None:
+            break;
+    }
+    run_mask_ = mask;
+    yield_running_ = true;
+    yield_generation_ = generation_;
+    return YieldRefusal::None;
+}
+
+bool FilterResponseState::yield_ended(std::optional<YieldResult> result) {
+    const bool stale = yield_stale();
+    yield_running_ = false;
+    if (stale || !result || result->cancelled) return false;
+    yield_ = std::move(result);
+    return true;
 }
 
 void FilterResponseState::show_parts(bool shown) {
@@ -69,10 +114,15 @@ const std::vector<NamedCircuit>& FilterResponseState::exported_circuits() const 
 
 std::vector<NamedPlot> FilterResponseState::plots() const {
     if (!design_) return {};
-    return filter_plots(*design_, variants_);
+    std::vector<NamedPlot> plots = filter_plots(*design_, variants_);
+    if (yield_) add_yield_curves(plots, *yield_);
+    return plots;
 }
 
 void FilterResponseState::recompute() {
+    // A yield shown belongs to the filter shown before.
+    ++generation_;
+    yield_.reset();
     variants_.clear();
     figures_.clear();
     if (!design_) return;

@@ -15,6 +15,7 @@
 #include "filterresponse/gain_bandwidth.h"
 #include "filterresponse/part_choices.h"
 #include "filterresponse/real_losses.h"
+#include "filterresponse/yield_run.h"
 
 namespace morvanex::filterresponse {
 
@@ -59,6 +60,33 @@ class FilterResponseState {
     // The figures at the sweep point nearest `f`, one line per variant.
     std::string readout(double f) const;
 
+    // Yield against a mask, of the first circuit as shown (parts and losses included). The
+    // mask starts from the design; a run is allowed with a filter shown (not a phase
+    // splitter) and none going on.
+    const YieldMask& default_yield_mask() const { return default_mask_; }
+    bool yield_applies() const;
+    bool yield_running() const { return yield_running_; }
+    enum class YieldRefusal {
+        None,
+        ResistorTolerance,
+        CapacitorTolerance,
+        InductorTolerance,
+        Trials,
+        Seed,
+        PassLoss,
+        StopFrequency,
+        StopAttenuation,
+    };
+    // Checks the settings and the mask; when they pass, the run is going on until yield_ended.
+    YieldRefusal start_yield(const YieldSettings& settings, const YieldMask& mask);
+    // The run's result, none when it was cancelled or failed; false when nothing was kept (a
+    // change made the run stale, or it was cancelled).
+    bool yield_ended(std::optional<YieldResult> result);
+    // A change since the run started: its trials would be of a filter no longer shown.
+    bool yield_stale() const { return yield_running_ && yield_generation_ != generation_; }
+    const std::optional<YieldResult>& yield_result() const { return yield_; }
+    const YieldMask& yield_mask() const { return run_mask_; }
+
   private:
     void recompute();
 
@@ -75,6 +103,13 @@ class FilterResponseState {
     std::vector<VariantCurves> variants_;
     std::vector<FilterFigure> figures_;
     std::optional<std::vector<StageNeed>> gbw_needs_;
+
+    YieldMask default_mask_;
+    YieldMask run_mask_;
+    std::optional<YieldResult> yield_;
+    bool yield_running_ = false;
+    int generation_ = 0;  // counts the recomputations
+    int yield_generation_ = -1;
 };
 
 }  // namespace morvanex::filterresponse
