@@ -155,14 +155,17 @@ const Rgb kMaskColour{200, 0, 0};
 
 }  // namespace
 
-void add_yield_curves(std::vector<NamedPlot>& plots, const YieldResult& result) {
+void add_yield_curves(std::vector<NamedPlot>& plots, const YieldResult& result,
+                      const DesignedFilter& design) {
+    const double unit = frequency_unit(design).hz;
+    std::vector<double> x = result.frequencies;
+    for (double& f : x) f /= unit;
     for (NamedPlot& p : plots) {
         if (p.name != "InsertionLoss" && p.name != "Gain") continue;
-        p.plot.series.push_back(curve_of("Median", kMedianColour, PlotStyle::Line,
-                                         result.frequencies, result.median_db, kLowestShownDb));
-        p.plot.series.push_back(curve_of("5 %", kPercentile5Colour, PlotStyle::Dashed,
-                                         result.frequencies, result.percentile5_db,
-                                         kLowestShownDb));
+        p.plot.series.push_back(curve_of("Median", kMedianColour, PlotStyle::Line, x,
+                                         result.median_db, kLowestShownDb));
+        p.plot.series.push_back(curve_of("5 %", kPercentile5Colour, PlotStyle::Dashed, x,
+                                         result.percentile5_db, kLowestShownDb));
         fit_y_to_series(p.plot, kLowestShownDb);
         return;
     }
@@ -193,6 +196,62 @@ Plot yield_histogram_plot(const YieldResult& result) {
     return plot;
 }
 
+FrequencyUnit frequency_unit(const DesignedFilter& design) {
+    if (design.cutoff_hz >= 1e6) return {1e6, "MHz"};
+    if (design.cutoff_hz >= 1e3) return {1e3, "kHz"};
+    return {};
+}
+
+namespace {
+
+// x of every point, the range, the band and the markers divided by `unit`.
+void scale_x(Plot& plot, double unit) {
+    for (PlotSeries& s : plot.series) {
+        for (PlotPoint& p : s.points) p.x /= unit;
+    }
+    plot.x_range = {plot.x_range.low / unit, plot.x_range.high / unit};
+    if (plot.band) plot.band = PlotRange{plot.band->low / unit, plot.band->high / unit};
+    for (PlotMarker& m : plot.markers) m.x /= unit;
+}
+
+// Frequencies in the design's unit; a span of less than a decade on a linear axis, whose
+// ticks are labelled (a log axis labels only its decades).
+void in_frequency_unit(Plot& plot, const DesignedFilter& design) {
+    const FrequencyUnit unit = frequency_unit(design);
+    scale_x(plot, unit.hz);
+    plot.x_title = "Frequency (" + unit.name + ")";
+    if (plot.x_range.high / plot.x_range.low < 10) {
+        plot.log_x = false;
+        const double step = nice_step((plot.x_range.high - plot.x_range.low) / 6);
+        plot.x_range = {std::floor(plot.x_range.low / step) * step,
+                        std::ceil(plot.x_range.high / step) * step};
+        plot.x_ticks =
+            static_cast<int>(std::lround((plot.x_range.high - plot.x_range.low) / step)) + 1;
+    }
+}
+
+// Time in s, ms, µs or ns, by the plot's end.
+void in_time_unit(Plot& plot) {
+    const double end = plot.x_range.high;
+    const struct {
+        double seconds;
+        const char* name;
+    } units[] = {{1e-9, "ns"}, {1e-6, "µs"}, {1e-3, "ms"}, {1, "s"}};
+    for (const auto& u : units) {
+        if (end < u.seconds * 1000 || u.seconds == 1) {
+            scale_x(plot, u.seconds);
+            plot.x_title = std::string("Time (") + u.name + ")";
+            // Whole steps, so that the ticks read well.
+            const double step = nice_step(plot.x_range.high / 5);
+            plot.x_range.high = std::ceil(plot.x_range.high / step - 1e-9) * step;
+            plot.x_ticks = static_cast<int>(std::lround(plot.x_range.high / step)) + 1;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 std::string series_name(const DesignedFilter& design, const std::string& variant,
                         const std::string& circuit) {
     if (design.circuits.size() <= 1) return variant;
@@ -207,6 +266,19 @@ const std::vector<std::string>& all_plot_names() {
 
 std::vector<NamedPlot> filter_plots(const DesignedFilter& design,
                                     const std::vector<VariantCurves>& variants) {
+    std::vector<NamedPlot> plots = plots_in_hz(design, variants);
+    for (NamedPlot& p : plots) {
+        if (p.name == "Step") {
+            in_time_unit(p.plot);
+        } else {
+            in_frequency_unit(p.plot, design);
+        }
+    }
+    return plots;
+}
+
+std::vector<NamedPlot> plots_in_hz(const DesignedFilter& design,
+                                   const std::vector<VariantCurves>& variants) {
     std::vector<NamedPlot> out;
     const bool ladder =
         design.designer == DesignerKind::LcFilter || design.designer == DesignerKind::LcDesigner;

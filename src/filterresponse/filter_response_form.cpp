@@ -2,10 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -78,7 +81,7 @@ void FilterResponseForm::build_controls() {
     terminations_row_ = add_row(this, terminations_row());
 
     QWidget* middle = add_columns(this, 1);
-    plots_ = add_columns(middle, 3);
+    plots_ = add_columns(middle, 5);
     QWidget* left = add_column(plots_, 1);
     QWidget* right = add_column(plots_, 1);
     for (const std::string& name : filterresponse::all_plot_names()) {
@@ -88,7 +91,8 @@ void FilterResponseForm::build_controls() {
         connect(plot, &PlotPanel::hovered, this, [this, name](double x, double) {
             // The step plot's x is time: the read-out is of frequencies.
             if (name == "Step" || !state_.has_filter()) return;
-            readout_->setText(fr_qtext(state_.readout(x)));
+            const double hz = x * filterresponse::frequency_unit(state_.design()).hz;
+            readout_->setText(fr_qtext(state_.readout(hz)));
         });
     }
     no_filter_ = add_note(middle, QStringLiteral("NoFilter"), 3);
@@ -96,16 +100,28 @@ void FilterResponseForm::build_controls() {
     no_filter_->setText(QStringLiteral(
         "No filter yet: right-click a designer's drawing after it has drawn a design and "
         "choose Response..."));
-    QWidget* side = add_column(middle, 1);
-    build_figures(add_panel(side, QStringLiteral("Figures"), QStringLiteral("Figures"), 1));
+    // The figures and the yield scroll when the window is too low for all of them (the RC
+    // sheet's four filters give long figures).
+    QWidget* side = add_column(middle, 2);
+    auto* scroll = new QScrollArea(side);
+    scroll->setObjectName(QStringLiteral("SideScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget(scroll);
+    auto* inner_layout = new QVBoxLayout(inner);
+    inner_layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(inner);
+    qobject_cast<QBoxLayout*>(side->layout())->addWidget(scroll);
+    build_figures(add_panel(inner, QStringLiteral("Figures"), QStringLiteral("Figures")));
     build_yield_panel(
-        add_panel(side, QStringLiteral("YieldPanel"), QStringLiteral("Yield against a mask"), 1));
+        add_panel(inner, QStringLiteral("YieldPanel"), QStringLiteral("Yield against a mask")));
 
     add_row(this, {piece::Figure{.name = QStringLiteral("Readout"),
                                  .into = &readout_,
                                  .text = QStringLiteral(
                                      "Move the pointer over a plot to read the figures there.")}});
     parts_grid_ = add_grid(this, QStringLiteral("Parts"), 2, 4);
+    parts_grid_->setMinimumHeight(90);
     parts_grid_->setMaximumHeight(140);
     export_row_ = add_row(this, export_row());
     touchstone_button_ = findChild<QPushButton*>(QStringLiteral("ExportTouchstone"));
@@ -197,12 +213,13 @@ std::vector<RowPiece> FilterResponseForm::terminations_row() {
 
 void FilterResponseForm::build_figures(QWidget* panel) {
     for (const char* key : kFigureKeys) {
-        QLabel* caption = nullptr;
-        QLabel* value = nullptr;
+        // Notes rather than rows: a long figure (one per RC ladder) wraps and keeps its room.
         const QString name = QString::fromLatin1(key);
-        add_row(panel, {piece::Figure{.name = name + QStringLiteral("Caption"), .into = &caption}});
-        add_row(panel, {piece::Figure{.name = name, .into = &value, .bold = true}});
-        value->setWordWrap(true);
+        QLabel* caption = add_note(panel, name + QStringLiteral("Caption"));
+        QLabel* value = add_note(panel, name);
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
         figure_labels_[key] = {caption, value};
     }
     notes_ = add_note(panel, QStringLiteral("Notes"), 1);
@@ -446,6 +463,7 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
             });
     yield_detail_->setWordWrap(true);
     histogram_ = add_plot(panel, QStringLiteral("Histogram"), 1);
+    histogram_->setMinimumHeight(140);
 }
 
 void FilterResponseForm::show_default_mask() {

@@ -115,7 +115,7 @@ const std::vector<NamedCircuit>& FilterResponseState::exported_circuits() const 
 std::vector<NamedPlot> FilterResponseState::plots() const {
     if (!design_) return {};
     std::vector<NamedPlot> plots = filter_plots(*design_, variants_);
-    if (yield_) add_yield_curves(plots, *yield_);
+    if (yield_) add_yield_curves(plots, *yield_, *design_);
     return plots;
 }
 

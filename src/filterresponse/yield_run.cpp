@@ -111,7 +111,7 @@ double percentile(std::vector<double> values, double p) {
 
 YieldMask default_mask(const DesignedFilter& d, const circuit::FilterCircuit& nominal) {
     YieldMask m;
-    m.pass_loss_db = d.ripple_db > 0 ? d.ripple_db + 0.5 : 3.0103;
+    m.pass_loss_db = (d.ripple_db > 0 ? d.ripple_db : 3.0103) + 0.5;
     switch (d.shape) {
         case FilterShape::Lowpass:
             m.pass_low_hz = d.cutoff_hz / 100;

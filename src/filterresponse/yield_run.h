@@ -57,9 +57,9 @@ struct YieldMask {
 };
 
 // From the design: its passband (a lowpass's from a hundredth of its cutoff), a loss limit of
-// its ripple and 0.5 dB (3.01 dB where it promises no ripple), and the stop frequency at
-// twice the cutoff (half a highpass's; a bandpass's upper edge plus its width) with the
-// nominal filter's attenuation there less 3 dB.
+// its ripple (3.01 dB where it promises none, its edge being its -3 dB point) and 0.5 dB, and the
+// stop frequency at twice the cutoff (half a highpass's; a bandpass's upper edge plus its width)
+// with the nominal filter's attenuation there less 3 dB.
 YieldMask default_mask(const DesignedFilter& design, const circuit::FilterCircuit& nominal);
 
 // The passband level the mask is measured from: the nominal filter's highest level in its
