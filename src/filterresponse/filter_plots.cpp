@@ -101,16 +101,14 @@ using Pick = std::function<const std::vector<double>&(const CircuitCurves&)>;
 
 void add_circuit_series(Plot& plot, const DesignedFilter& design,
                         const std::vector<VariantCurves>& variants, const Pick& pick,
-                        double scale = 1, double floor = -INFINITY) {
+                        double floor = -INFINITY) {
     for (std::size_t v = 0; v < variants.size(); ++v) {
         const Curves& c = variants[v].curves;
         for (std::size_t i = 0; i < c.circuits.size(); ++i) {
             if (!c.circuits[i].solved) continue;
-            std::vector<double> y = pick(c.circuits[i]);
-            for (double& value : y) value *= scale;
             plot.series.push_back(
                 curve_of(series_name(design, variants[v].name, c.circuits[i].name), colour_of(v, i),
-                         style_of(v), c.frequencies, y, floor));
+                         style_of(v), c.frequencies, pick(c.circuits[i]), floor));
         }
     }
 }
@@ -302,13 +300,13 @@ std::vector<NamedPlot> plots_in_hz(const DesignedFilter& design,
     if (ladder) {
         Plot il = frequency_plot(design, "Insertion loss", "|S21| (dB)");
         add_circuit_series(
-            il, design, variants, [](const CircuitCurves& c) -> const auto& { return c.s21_db; }, 1,
+            il, design, variants, [](const CircuitCurves& c) -> const auto& { return c.s21_db; },
             kLowestShownDb);
         fit_y_to_series(il, kLowestShownDb);
         out.push_back({"InsertionLoss", std::move(il)});
         Plot rl = frequency_plot(design, "Return loss", "|S11| (dB)");
         add_circuit_series(
-            rl, design, variants, [](const CircuitCurves& c) -> const auto& { return c.s11_db; }, 1,
+            rl, design, variants, [](const CircuitCurves& c) -> const auto& { return c.s11_db; },
             kLowestShownDb);
         fit_y_to_series(rl, kLowestShownDb);
         out.push_back({"ReturnLoss", std::move(rl)});
@@ -316,7 +314,7 @@ std::vector<NamedPlot> plots_in_hz(const DesignedFilter& design,
         Plot gain = frequency_plot(design, "Gain", "Gain (dB)");
         add_circuit_series(
             gain, design, variants, [](const CircuitCurves& c) -> const auto& { return c.gain_db; },
-            1, kLowestShownDb);
+            kLowestShownDb);
         fit_y_to_series(gain, kLowestShownDb);
         out.push_back({"Gain", std::move(gain)});
         Plot phase = frequency_plot(design, "Phase", "Phase (degrees)");
