@@ -199,6 +199,16 @@ TEST(FilterResponseLosses, EachStageNeedsTheGainBandwidthFoundAndNoLess) {
     EXPECT_GT(*needs[2].gbw_hz, *needs[1].gbw_hz);
 }
 
+TEST(FilterResponseReadout, ReadsTheSweepPointNearestThePointer) {
+    FilterResponseState s = shown(lcfilter::designed_filter(lcfilter::Settings{}));
+    s.show_losses(true);
+    const std::string text = s.readout(3.6e6 * 1.0001);
+    EXPECT_EQ(text.substr(0, text.find("  ")), "3.6 MHz:");
+    EXPECT_NE(text.find("Ideal IL 0.00 dB"), std::string::npos) << text;
+    EXPECT_NE(text.find("With losses IL 1.50 dB"), std::string::npos) << text;
+    EXPECT_EQ(FilterResponseState{}.readout(1e6), "");
+}
+
 TEST(FilterResponseParts, RoundsEachKindToItsSeriesAndListsTheError) {
     FilterResponseState s = shown(lcfilter::designed_filter(lcfilter::Settings{}));
     s.show_parts(true);
