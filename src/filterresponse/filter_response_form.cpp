@@ -201,11 +201,11 @@ std::vector<RowPiece> FilterResponseForm::terminations_row() {
         piece::Words{QStringLiteral("Source impedance")},
         piece::Field{QStringLiteral("SourceOhms"), QStringLiteral("0"),
                      QStringLiteral("Ω, 0 or more; press Enter to apply"), &source_box_,
-                     [this] { accept_terminations(source_box_); }},
+                     [this] { accept_terminations(); }},
         piece::Words{QStringLiteral("Ω   Load impedance")},
         piece::Field{QStringLiteral("LoadOhms"), QString(),
                      QStringLiteral("Ω, above 0; empty: open; press Enter to apply"), &load_box_,
-                     [this] { accept_terminations(load_box_); }},
+                     [this] { accept_terminations(); }},
         piece::Words{QStringLiteral("Ω (empty: open)")},
         piece::Stretch{},
     };
@@ -291,7 +291,7 @@ void FilterResponseForm::accept_losses(NumberBox* entered) {
     show_results();
 }
 
-void FilterResponseForm::accept_terminations(NumberBox* entered) {
+void FilterResponseForm::accept_terminations() {
     circuit::Terminations ends;
     ends.source_ohms = number_in(source_box_).value_or(NAN);
     ends.load_ohms = load_box_->text().trimmed().isEmpty() ? std::numeric_limits<double>::infinity()
@@ -300,13 +300,13 @@ void FilterResponseForm::accept_terminations(NumberBox* entered) {
     switch (state_.accept_terminations(ends)) {
         case Refusal::Source:
             refuse(QStringLiteral("Source impedance: enter 0 Ω or more."));
-            select_for_retyping(entered == source_box_ ? source_box_ : entered);
+            select_for_retyping(source_box_);
             return;
         case Refusal::Load:
             refuse(
                 QStringLiteral("Load impedance: enter a number above 0 Ω, or leave the box "
                                "empty for an open output."));
-            select_for_retyping(entered == load_box_ ? load_box_ : entered);
+            select_for_retyping(load_box_);
             return;
         case Refusal::None:
             break;

@@ -53,7 +53,8 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
 
     void choose_parts();
     void accept_losses(NumberBox* entered);
-    void accept_terminations(NumberBox* entered);
+    // The box refused takes the focus, whichever Enter was pressed in.
+    void accept_terminations();
     // Everything shown, from the state.
     void show_results();
     void show_all_results();

@@ -118,6 +118,30 @@ TEST(FilterResponseClosedForm, ActiveButterworthIsHalfPowerAtItsCutoff) {
     }
 }
 
+TEST(FilterResponseClosedForm, ActiveChebyshevStaysWithinItsRipple) {
+    const struct {
+        activefilter::Method method;
+        double ripple;
+    } cases[] = {{activefilter::Method::Chebyshev01, 0.1},
+                 {activefilter::Method::Chebyshev025, 0.25},
+                 {activefilter::Method::Chebyshev05, 0.5},
+                 {activefilter::Method::Chebyshev10, 1.0}};
+    for (const auto& k : cases) {
+        for (int poles : {4, 5, 8}) {
+            activefilter::Settings set;
+            set.select_method(k.method);
+            set.pole_count = static_cast<std::int16_t>(poles);
+            const auto s =
+                shown(activefilter::designed_filter(set, activefilter::DesignType::LowpassUnity));
+            const FigureValues v =
+                figure_values(s.design(), s.ideal_circuits(), s.variants().front().curves, 0);
+            ASSERT_TRUE(v.ripple_db);
+            EXPECT_LT(*v.ripple_db, k.ripple * 1.02) << s.design().title;
+            EXPECT_GT(*v.ripple_db, k.ripple * 0.9) << s.design().title;
+        }
+    }
+}
+
 TEST(FilterResponseClosedForm, RcLaddersAreHalfPowerNearTheirCutoff) {
     const auto s = shown(rcfilter::designed_filter(rcfilter::design(1000, 100, 3.14159265358979)));
     ASSERT_EQ(s.variants().front().curves.circuits.size(), 4u);
