@@ -18,10 +18,10 @@ enum class FilterShape { Lowpass, Highpass, Bandpass, PhaseSplitter };
 enum class DesignerKind { LcFilter, RcFilter, ActiveFilter, RfPsn, LcDesigner };
 
 // One circuit of a design: an LC or active filter has one; the RC filter window draws three
-// ladders (or a highpass); the RF PSN's phase splitter is two networks driven together, given
-// as two circuits whose outputs are compared.
+// ladders and a highpass; a phase splitter's two outputs are given as two circuits (the same
+// network read at each output) whose outputs are compared.
 struct NamedCircuit {
-    std::string name;  // as the designer's sheet calls it ("Ladder 1", "0° network")
+    std::string name;  // as the designer's sheet calls it ("12dB/Oct", "0° output (out)")
     circuit::FilterCircuit circuit;
     // Where one circuit is of another kind than the design (the RC sheet's highpass beside its
     // lowpass ladders).

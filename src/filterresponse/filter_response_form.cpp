@@ -613,12 +613,16 @@ void FilterResponseForm::show_yield() {
     }
     yield_->setText(fr_qtext(fixed_decimal_text(r->yield * 100, 1) + " %"));
     const filterresponse::YieldMask& m = state_.yield_mask();
-    yield_detail_->setText(fr_qtext("of " + std::to_string(r->margins_db.size()) +
-                                    " trials within " + filterresponse::db_text(m.pass_loss_db) +
-                                    " from " + filterresponse::frequency_text(m.pass_low_hz) +
-                                    " to " + filterresponse::frequency_text(m.pass_high_hz) +
-                                    ", at least " + filterresponse::db_text(m.stop_db) +
-                                    " down at " + filterresponse::frequency_text(m.stop_hz)));
+    // Several filters (the RC sheet's): the run is of the first.
+    const auto& circuits = state_.design().circuits;
+    const std::string of_which = circuits.size() > 1 ? " of " + circuits.front().name : "";
+    yield_detail_->setText(fr_qtext("of " + std::to_string(r->margins_db.size()) + " trials" +
+                                    of_which + " within " +
+                                    filterresponse::db_text(m.pass_loss_db) + " from " +
+                                    filterresponse::frequency_text(m.pass_low_hz) + " to " +
+                                    filterresponse::frequency_text(m.pass_high_hz) + ", at least " +
+                                    filterresponse::db_text(m.stop_db) + " down at " +
+                                    filterresponse::frequency_text(m.stop_hz)));
     histogram_->show_plot(filterresponse::yield_histogram_plot(*r));
 }
 
