@@ -315,13 +315,6 @@ void FilterResponseForm::accept_terminations() {
 }
 
 void FilterResponseForm::show_results() {
-    // One layout and one paint for everything that changes.
-    setUpdatesEnabled(false);
-    show_all_results();
-    setUpdatesEnabled(true);
-}
-
-void FilterResponseForm::show_all_results() {
     // A change of the filter shown leaves a run going on stale.
     if (state_.yield_stale()) run_->cancel();
     show_usable_controls();

@@ -57,7 +57,6 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     void accept_terminations();
     // Everything shown, from the state.
     void show_results();
-    void show_all_results();
     void show_parts_grid();
     void show_usable_controls();
 
