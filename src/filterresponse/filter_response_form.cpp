@@ -73,6 +73,10 @@ bool FilterResponseForm::is_working() const {
     return run_->running();
 }
 
+void FilterResponseForm::set_thread_starter(ThreadStarter starter) {
+    run_->set_thread_starter(std::move(starter));
+}
+
 void FilterResponseForm::build_controls() {
     add_row(this,
             {piece::Figure{.name = QStringLiteral("Source"), .into = &source_, .bold = true}});

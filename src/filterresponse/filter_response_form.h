@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "common/thread_starter.h"
 #include "common/ui/layout_form.h"
 #include "filterresponse/filter_handover.h"
 #include "filterresponse/filter_response_state.h"
@@ -31,6 +32,8 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
 
     void show_filter(const filterresponse::DesignedFilter& design) override;
     bool is_working() const override;
+    // Where the yield run's threads come from (tests hand in one that refuses).
+    void set_thread_starter(ThreadStarter starter);
 
     const filterresponse::FilterResponseState& state() const { return state_; }
 
