@@ -599,6 +599,10 @@ void FilterResponseForm::yield_finished(bool cancelled) {
 
 void FilterResponseForm::show_yield() {
     const auto& r = state_.yield_result();
+    // The histogram is drawn again only when it changes: a chart costs milliseconds to paint.
+    const YieldShown now{state_.yield_version(), state_.yield_applies()};
+    if (yield_shown_ && *yield_shown_ == now) return;
+    yield_shown_ = now;
     if (!r) {
         yield_->setText(QStringLiteral("-"));
         yield_detail_->clear();

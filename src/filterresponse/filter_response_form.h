@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "common/thread_starter.h"
 #include "common/ui/layout_form.h"
@@ -86,6 +87,14 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     QLabel* yield_ = nullptr;
     QLabel* yield_detail_ = nullptr;
     PlotPanel* histogram_ = nullptr;
+    // What the yield row and histogram show: the state's yield (by its version) and whether a
+    // yield applies.
+    struct YieldShown {
+        int version = 0;
+        bool applies = false;
+        bool operator==(const YieldShown&) const = default;
+    };
+    std::optional<YieldShown> yield_shown_;
 
     filterresponse::FilterResponseState state_;
 

@@ -57,6 +57,7 @@ bool FilterResponseState::yield_ended(std::optional<YieldResult> result) {
     yield_running_ = false;
     if (stale || !result || result->cancelled) return false;
     yield_ = std::move(result);
+    ++yield_version_;
     return true;
 }
 
@@ -122,6 +123,7 @@ std::vector<NamedPlot> FilterResponseState::plots() const {
 void FilterResponseState::recompute() {
     // A yield shown belongs to the filter shown before.
     ++generation_;
+    if (yield_) ++yield_version_;
     yield_.reset();
     variants_.clear();
     figures_.clear();

@@ -85,6 +85,8 @@ class FilterResponseState {
     // A change since the run started: its trials would be of a filter no longer shown.
     bool yield_stale() const { return yield_running_ && yield_generation_ != generation_; }
     const std::optional<YieldResult>& yield_result() const { return yield_; }
+    // Counts the changes of yield_result().
+    int yield_version() const { return yield_version_; }
     const YieldMask& yield_mask() const { return run_mask_; }
 
   private:
@@ -110,6 +112,7 @@ class FilterResponseState {
     bool yield_running_ = false;
     int generation_ = 0;  // counts the recomputations
     int yield_generation_ = -1;
+    int yield_version_ = 0;
 };
 
 }  // namespace morvanex::filterresponse
