@@ -231,15 +231,21 @@ std::vector<FilterFigure> filter_figures(const DesignedFilter& design,
                     db);
             }
             edges(active || rc ? "-3 dB frequency" : "-3 dB edge");
-            if (active)
+            if (active) {
                 add(
                     "Peak", "Peak", [](const FigureValues& v) { return v.peak_db; }, db);
+            }
             const bool low = design.shape == FilterShape::Lowpass;
+            // The RC sheet's highpass is read at the cutoff's half and third.
+            const std::string mirrored = rc ? " (highpass: cutoff / 2)" : "";
+            const std::string mirrored3 = rc ? " (highpass: cutoff / 3)" : "";
             add(
-                "Harmonic2", low ? "Attenuation at 2× cutoff" : "Attenuation at cutoff / 2",
+                "Harmonic2",
+                low ? "Attenuation at 2× cutoff" + mirrored : "Attenuation at cutoff / 2",
                 [](const FigureValues& v) { return v.harmonic2_db; }, db);
             add(
-                "Harmonic3", low ? "Attenuation at 3× cutoff" : "Attenuation at cutoff / 3",
+                "Harmonic3",
+                low ? "Attenuation at 3× cutoff" + mirrored3 : "Attenuation at cutoff / 3",
                 [](const FigureValues& v) { return v.harmonic3_db; }, db);
             break;
         }
