@@ -81,6 +81,7 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-afpsn-optimum-bench
 	./$(BUILD)/tools/bench/morvanex-afpsn-parts-bench
 	./$(BUILD)/tools/bench/morvanex-circuit-bench
+	./$(BUILD)/tools/bench/morvanex-filter-response-bench
 	bash scripts/measure-cli.sh $(BUILD)/src/cli/morvanex-cli
 
 # The programs, their modules and manual pages, the desktop entry and the icon, where a Linux

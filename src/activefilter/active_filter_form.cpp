@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "activefilter/messages.h"
+#include "activefilter/response_handover.h"
 #include "activefilter/schematic.h"
 #include "common/palette.h"
 #include "common/ui/entry_box.h"
+#include "common/ui/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
@@ -117,6 +119,13 @@ void ActiveFilterForm::build_controls() {
     add_navigation_button({"Command2", "Back to Top", {10200, 8160, 1215, 735}, {11.25}},
                           window_names::menu);
     fit_captions();
+    // The response of the last design RUN drew (activation redraws the sheet, not the design).
+    response_entry_ = add_filter_response_entry(this, [this] {
+        if (run_design_) {
+            open_filter_response(
+                activefilter::designed_filter(run_design_->first, run_design_->second));
+        }
+    });
 }
 
 EntryBox* ActiveFilterForm::box(Box which) const {
@@ -159,6 +168,8 @@ void ActiveFilterForm::run() {
         return;
     }
     last_design_->setText(text_of(activefilter::design_caption(settings_.design_type)));
+    run_design_ = {settings_, settings_.design_type};
+    response_entry_->setEnabled(true);
 }
 
 }  // namespace morvanex

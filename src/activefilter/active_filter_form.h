@@ -4,10 +4,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "activefilter/settings.h"
 #include "common/ui/tool_form.h"
 
+class QAction;
 class QLabel;
 
 namespace morvanex {
@@ -34,6 +37,9 @@ class ActiveFilterForm : public ToolForm {
     activefilter::Settings settings_;
     std::array<EntryBox*, 3> boxes_{};
     QLabel* last_design_ = nullptr;  // Label12
+    // The settings and type of the last RUN that drew, for the response window.
+    std::optional<std::pair<activefilter::Settings, activefilter::DesignType>> run_design_;
+    QAction* response_entry_ = nullptr;
 };
 
 }  // namespace morvanex

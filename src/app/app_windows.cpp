@@ -8,6 +8,7 @@
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
+#include "filterresponse/filter_response_form.h"
 #include "handycalc/handy_form.h"
 #include "lcfilter/designer/lc_designer_form.h"
 #include "lcfilter/lc_filter_form.h"
@@ -36,6 +37,7 @@ void register_program_windows() {
     windows.register_window(names::response, [] { return new ResponseForm(); });
     windows.register_window(names::optimum, [] { return new OptimumForm(); });
     windows.register_window(names::lc_designer, [] { return new LcDesignerForm(); });
+    windows.register_window(names::filter_response, [] { return new FilterResponseForm(); });
 }
 
 void start_program() {

@@ -4,6 +4,7 @@
 // knows nothing else of it. Qt-free: the command line tool describes a design the same way.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,14 @@ enum class FilterShape { Lowpass, Highpass, Bandpass, PhaseSplitter };
 enum class DesignerKind { LcFilter, RcFilter, ActiveFilter, RfPsn, LcDesigner };
 
 // One circuit of a design: an LC or active filter has one; the RC filter window draws three
-// ladders (or a highpass); the RF PSN's phase splitter is two networks driven together, given
-// as two circuits whose outputs are compared.
+// ladders and a highpass; a phase splitter's two outputs are given as two circuits (the same
+// network read at each output) whose outputs are compared.
 struct NamedCircuit {
-    std::string name;  // as the designer's sheet calls it ("Ladder 1", "0° network")
+    std::string name;  // as the designer's sheet calls it ("12dB/Oct", "0° output (out)")
     circuit::FilterCircuit circuit;
+    // Where one circuit is of another kind than the design (the RC sheet's highpass beside its
+    // lowpass ladders).
+    std::optional<FilterShape> shape = {};
 };
 
 struct DesignedFilter {
@@ -32,6 +36,9 @@ struct DesignedFilter {
     double cutoff_hz = 0;     // the edge (lowpass, highpass), the centre (bandpass, splitter)
     double bandwidth_hz = 0;  // bandpass only
     double ripple_db = 0;     // the passband ripple the design promises; 0 where it has none
+    // What the designer knows beyond the circuit, one line each (an active filter's stages
+    // with their f0, Q and gain); shown as given.
+    std::vector<std::string> notes;
 };
 
 class FilterHandover {

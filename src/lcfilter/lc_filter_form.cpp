@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "common/ui/entry_box.h"
+#include "common/ui/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
@@ -12,6 +13,7 @@
 #include "lcfilter/designer/lc_design_handover.h"
 #include "lcfilter/messages.h"
 #include "lcfilter/prototypes.h"
+#include "lcfilter/response_handover.h"
 #include "lcfilter/sheets.h"
 
 namespace morvanex {
@@ -140,6 +142,10 @@ void LcFilterForm::build_controls() {
     lc_designer_entry_->setEnabled(false);
     addAction(lc_designer_entry_);
     connect(lc_designer_entry_, &QAction::triggered, this, &LcFilterForm::open_lc_designer);
+    // The response of the design drawn, once RUN has drawn one.
+    response_entry_ = add_filter_response_entry(this, [this] {
+        if (drawn_) open_filter_response(lcfilter::designed_filter(*drawn_));
+    });
 }
 
 EntryBox* LcFilterForm::box(Entry which) const {
@@ -210,6 +216,7 @@ void LcFilterForm::run() {
     }
     busy([this] { lcfilter::draw_design(sheet(), settings_); });
     drawn(settings_);
+    response_entry_->setEnabled(true);
 }
 
 void LcFilterForm::drawn(const lcfilter::Settings& design) {

@@ -42,6 +42,7 @@ class LcFilterForm : public ToolForm {
     std::array<EntryBox*, 4> boxes_{};
     std::optional<lcfilter::Settings> drawn_;
     QAction* lc_designer_entry_ = nullptr;
+    QAction* response_entry_ = nullptr;
 };
 
 }  // namespace morvanex

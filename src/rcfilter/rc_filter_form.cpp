@@ -5,10 +5,12 @@
 
 #include "common/numbers.h"
 #include "common/ui/entry_box.h"
+#include "common/ui/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_names.h"
 #include "rcfilter/messages.h"
+#include "rcfilter/response_handover.h"
 #include "rcfilter/sheet.h"
 
 namespace morvanex {
@@ -66,6 +68,11 @@ void RcFilterForm::build_controls() {
     add_print_button(kPrintButton);
     add_navigation_button(kBackButton, window_names::menu);
     fit_captions();
+    // The sheet is the window's own client area: its right-click offers the response of the
+    // values printed, once some are.
+    response_entry_ = add_filter_response_entry(this, [this] {
+        if (response_entry_->isEnabled()) open_filter_response(rcfilter::designed_filter(design_));
+    });
 }
 
 void RcFilterForm::on_load() {
@@ -103,6 +110,7 @@ void RcFilterForm::draw_rc_sheet(double pi) {
     }
     design_ = rcfilter::design(settings_.f_cut, settings_.C_base, pi);
     rcfilter::print_values(canvas, design_);
+    response_entry_->setEnabled(true);
 }
 
 void RcFilterForm::accept_cutoff() {

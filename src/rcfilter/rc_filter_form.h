@@ -6,6 +6,7 @@
 #include "rcfilter/design.h"
 #include "rcfilter/settings.h"
 
+class QAction;
 class QPushButton;
 
 namespace morvanex {
@@ -40,6 +41,7 @@ class RcFilterForm : public ToolForm {
     EntryBox* cutoff_box_ = nullptr;
     EntryBox* capacitor_box_ = nullptr;
     QPushButton* sample_button_ = nullptr;
+    QAction* response_entry_ = nullptr;
 };
 
 }  // namespace morvanex

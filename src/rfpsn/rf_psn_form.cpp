@@ -6,10 +6,12 @@
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/ui/entry_box.h"
+#include "common/ui/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_names.h"
 #include "rfpsn/messages.h"
+#include "rfpsn/response_handover.h"
 #include "rfpsn/worksheet.h"
 
 namespace morvanex {
@@ -139,6 +141,10 @@ void RfPsnForm::build_controls() {
     add_picture_button(kPictureButton, window_names::quadrature_divider);
     add_print_button(kPrintButton);
     fit_captions();
+    // The high-frequency network drawn: its right-click offers its response.
+    response_entry_ = add_filter_response_entry(this, [this] {
+        if (rfpsn::is_computable(hf_)) open_filter_response(rfpsn::designed_filter(hf_));
+    });
 }
 
 void RfPsnForm::on_load() {
@@ -161,6 +167,7 @@ void RfPsnForm::on_activate() {
     hf_.l_hf = rfpsn::hf_inductance(hf_);
     inductance_box_->setText(QString::fromStdString(rfpsn::inductance_box_text(hf_.l_hf)));
     rfpsn::print_hf_capacitance(canvas, rfpsn::hf_capacitance(hf_));
+    response_entry_->setEnabled(rfpsn::is_computable(hf_));
 }
 
 EntryBox* RfPsnForm::rc_box(rfpsn::RcBox box) const {
@@ -227,6 +234,7 @@ void RfPsnForm::accept_hf(rfpsn::HfBox box) {
         inductance_box_->setText(QString::fromStdString(rfpsn::inductance_box_text(hf_.l_hf)));
     }
     rfpsn::print_hf_capacitance(canvas, rfpsn::hf_capacitance(hf_));
+    response_entry_->setEnabled(rfpsn::is_computable(hf_));
 }
 
 }  // namespace morvanex

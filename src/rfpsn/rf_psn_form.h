@@ -6,6 +6,8 @@
 #include "rfpsn/design.h"
 #include "rfpsn/entries.h"
 
+class QAction;
+
 namespace morvanex {
 
 class EntryBox;
@@ -35,6 +37,7 @@ class RfPsnForm : public ToolForm {
 
     rfpsn::RcNetwork rc_;
     rfpsn::HfNetwork hf_;
+    QAction* response_entry_ = nullptr;
     EntryBox* frequency_box_ = nullptr;
     EntryBox* resistor1_box_ = nullptr;
     EntryBox* resistor2_box_ = nullptr;

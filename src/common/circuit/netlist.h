@@ -64,12 +64,19 @@ struct CoupledInductors {
     std::string name = {};
 };
 
-// Room for a real amplifier: an `OpAmp {plus, minus, out, dc_gain, gain_bandwidth_hz, name}`
-// alternative would add its output current as an unknown, like IdealOpAmp, with the row
-// V(out) (1 + s / (2 pi GBW / A0)) = A0 (V(plus) - V(minus)): real entries in G, the s term
-// in C, so the AC solve, the group delay and the step response take it without change.
+// A real amplifier's one-pole model: its output current is an unknown, as IdealOpAmp's, with
+// the row V(out) (1 + s / wp) = A0 (V(plus) - V(minus)), wp = 2 pi GBW / A0: real entries in
+// G, the s term in C, so the AC solve, the group delay and the step response take it without
+// change. No input current, no output resistance.
+struct OpAmp {
+    Node plus = 0, minus = 0, out = 0;
+    double dc_gain = 1e5;  // A0
+    double gain_bandwidth_hz = 1e6;
+    std::string name = {};
+};
+
 using Element = std::variant<Resistor, Capacitor, Inductor, VoltageSource, CurrentSource,
-                             IdealOpAmp, CoupledInductors>;
+                             IdealOpAmp, CoupledInductors, OpAmp>;
 
 inline const std::string& name_of(const Element& e) {
     return std::visit([](const auto& part) -> const std::string& { return part.name; }, e);

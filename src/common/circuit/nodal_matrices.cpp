@@ -1,6 +1,7 @@
 #include "common/circuit/nodal_matrices.h"
 
 #include <cmath>
+#include <numbers>
 #include <type_traits>
 
 #include "common/circuit/plain_complex.h"
@@ -46,7 +47,8 @@ std::optional<NodalMatrices> NodalMatrices::of(const Netlist& netlist) {
     for (int i = 0; i < elements; ++i) {
         const Element& e = netlist.elements[i];
         m.kinds_[i] = e.index();
-        if (std::holds_alternative<VoltageSource>(e) || std::holds_alternative<IdealOpAmp>(e)) {
+        if (std::holds_alternative<VoltageSource>(e) || std::holds_alternative<IdealOpAmp>(e) ||
+            std::holds_alternative<OpAmp>(e)) {
             m.branch_[i] = next++;
         } else if (std::holds_alternative<CoupledInductors>(e)) {
             // Both windings' currents, in both forms: at k = 1 the inductance matrix has no
@@ -120,6 +122,20 @@ bool NodalMatrices::stamp(const Netlist& netlist) {
                     c_(k, k + 1) = -m;
                     c_(k + 1, k) = -m;
                     c_(k + 1, k + 1) = -e.henries2;
+                } else if constexpr (std::is_same_v<T, OpAmp>) {
+                    if (!valid(e.plus) || !valid(e.minus) || !valid(e.out) ||
+                        !positive_finite(e.dc_gain) || !positive_finite(e.gain_bandwidth_hz)) {
+                        return false;
+                    }
+                    // V(out) + V(out)' / wp - A0 (V(plus) - V(minus)) = 0.
+                    const double wp = 2 * std::numbers::pi * e.gain_bandwidth_hz / e.dc_gain;
+                    if (e.out != kGround) {
+                        g_(row(e.out), k) += 1;
+                        g_(k, row(e.out)) += 1;
+                        c_(k, row(e.out)) += 1 / wp;
+                    }
+                    if (e.plus != kGround) g_(k, row(e.plus)) -= e.dc_gain;
+                    if (e.minus != kGround) g_(k, row(e.minus)) += e.dc_gain;
                 } else {
                     static_assert(std::is_same_v<T, IdealOpAmp>);
                     if (!valid(e.plus) || !valid(e.minus) || !valid(e.out)) return false;

@@ -17,10 +17,11 @@ struct SideBySideRemap {
         std::visit(
             [this](auto& part) {
                 using T = std::decay_t<decltype(part)>;
-                if constexpr (std::is_same_v<T, VoltageSource> || std::is_same_v<T, IdealOpAmp>) {
+                if constexpr (std::is_same_v<T, VoltageSource> || std::is_same_v<T, IdealOpAmp> ||
+                              std::is_same_v<T, OpAmp>) {
                     part.plus = on(part.plus);
                     part.minus = on(part.minus);
-                    if constexpr (std::is_same_v<T, IdealOpAmp>) part.out = on(part.out);
+                    if constexpr (!std::is_same_v<T, VoltageSource>) part.out = on(part.out);
                 } else if constexpr (std::is_same_v<T, CurrentSource>) {
                     part.from = on(part.from);
                     part.to = on(part.to);

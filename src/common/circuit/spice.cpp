@@ -161,6 +161,17 @@ std::string spice_text(const Netlist& netlist, std::string_view title, const Spi
                         out +=
                             "\n" + k + " " + first + " " + second + " " + decimal_text(e.coupling);
                     }
+                } else if constexpr (std::is_same_v<T, OpAmp>) {
+                    // The pole as a transconductance into 1 ohm and C = 1 / wp on a node of
+                    // its own, buffered to the output.
+                    const std::string& e_name = names[i];
+                    const std::string pole = e_name + "_pole";
+                    const double wp = 2 * std::numbers::pi * e.gain_bandwidth_hz / e.dc_gain;
+                    out += " " + node(e.out) + " 0 " + pole + " 0 1";
+                    out += "\nG" + e_name + " 0 " + pole + " " + node(e.plus) + " " +
+                           node(e.minus) + " " + decimal_text(e.dc_gain);
+                    out += "\nR" + e_name + "_pole " + pole + " 0 1";
+                    out += "\nC" + e_name + "_pole " + pole + " 0 " + decimal_text(1 / wp);
                 } else {
                     out += " " + node(e.out) + " 0 " + node(e.plus) + " " + node(e.minus) + " ";
                     out += kSpiceOpAmpGain;

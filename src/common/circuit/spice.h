@@ -34,6 +34,8 @@ inline constexpr std::string_view kSpiceOpAmpGain = "1e9";
 //   R<name> a b ohms, C<name> a b farads, L<name> a b henries,
 //   V<name> plus minus DC 0 AC magnitude [phase in degrees], I<name> from to DC 0 AC ...,
 //   E<name> out 0 plus minus 1e9 for an ideal op-amp,
+//   for a one-pole op-amp E<name> out 0 <name>_pole 0 1, G<name> 0 <name>_pole plus minus A0,
+//   R<name>_pole <name>_pole 0 1 and C<name>_pole <name>_pole 0 A0 / (2 pi GBW),
 //   L<name>a a b L1, L<name>b c d L2 and K<name> L<name>a L<name>b k for coupled windings
 //   (no K line when k is 0).
 // A name is written as given when it starts with its element's letter (any case), else after

@@ -9,6 +9,10 @@ namespace morvanex::window_entries {
 inline const QString response = QStringLiteral("Response...");
 inline const QString response_tooltip = QStringLiteral(
     "Right-click: the response of the built network, tolerance analysis, SPICE netlist");
+// The designed filters' response window (the same entry text as the AF PSN's).
+inline const QString filter_response_tooltip = QStringLiteral(
+    "Right-click, Response...: this filter's response, figures, parts you can buy, real "
+    "losses and exports");
 inline const QString optimum = QStringLiteral("Optimum PSN...");
 inline const QString optimum_tooltip = QStringLiteral(
     "The optimum (equiripple) network for a band: fewest sections for a target, R and C");

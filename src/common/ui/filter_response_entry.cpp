@@ -1,0 +1,32 @@
+#include "common/ui/filter_response_entry.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "common/ui/form.h"
+#include "common/ui/window_entries.h"
+#include "common/ui/window_names.h"
+#include "common/ui/window_services.h"
+
+namespace morvanex {
+
+QAction* add_filter_response_entry(QWidget* drawing, std::function<void()> open) {
+    const QString before = drawing->toolTip();
+    drawing->setToolTip(before.isEmpty()
+                            ? window_entries::filter_response_tooltip
+                            : before + QLatin1Char('\n') + window_entries::filter_response_tooltip);
+    drawing->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* entry = new QAction(window_entries::response, drawing);
+    entry->setEnabled(false);
+    drawing->addAction(entry);
+    QObject::connect(entry, &QAction::triggered, drawing, std::move(open));
+    return entry;
+}
+
+void open_filter_response(const filterresponse::DesignedFilter& design) {
+    auto* window = WindowServices::get().show_as<filterresponse::FilterHandover>(
+        window_names::filter_response);
+    if (window) window->show_filter(design);
+}
+
+}  // namespace morvanex

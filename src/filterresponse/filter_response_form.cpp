@@ -1,0 +1,661 @@
+#include "filterresponse/filter_response_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "common/numbers.h"
+#include "common/si_number.h"
+#include "common/ui/background_run.h"
+#include "common/ui/export_file.h"
+#include "common/ui/flex_grid.h"
+#include "common/ui/number_box.h"
+#include "common/ui/plot_panel.h"
+#include "common/ui/window_names.h"
+#include "filterresponse/filter_exports.h"
+
+namespace morvanex {
+
+namespace {
+
+QString fr_qtext(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The figures a design may show, in the order of the panel.
+const char* const kFigureKeys[] = {
+    "CentreLoss", "Ripple",          "Edge",      "Peak",     "Harmonic2",         "Harmonic3",
+    "Balance",    "PhaseDifference", "Overshoot", "Settling", "LeastGainBandwidth"};
+
+const char* losses_refusal_text(filterresponse::LossSettings::Refusal why) {
+    using Refusal = filterresponse::LossSettings::Refusal;
+    switch (why) {
+        case Refusal::InductorQ:
+            return "Inductor Q: enter a number above 0.";
+        case Refusal::CapacitorQ:
+            return "Capacitor Q: enter a number above 0.";
+        case Refusal::GainBandwidth:
+            return "Op-amp gain-bandwidth: enter 0.001 MHz (1 kHz) or more, or leave the box "
+                   "empty for ideal op-amps.";
+        case Refusal::None:
+            break;
+    }
+    return "";
+}
+
+constexpr double kHzPerMhz = 1e6;
+
+}  // namespace
+
+FilterResponseForm::FilterResponseForm()
+    : LayoutForm(window_names::filter_response, QStringLiteral("Filter response"),
+                 QStringLiteral(" Filter response"), {1280, 1000}),
+      run_(new BackgroundRun(this)) {
+    build_controls();
+    connect(run_, &BackgroundRun::progressed, this, [this](int done, int total) {
+        progress_->setMaximum(std::max(total, 1));
+        progress_->setValue(done);
+    });
+    connect(run_, &BackgroundRun::finished, this, &FilterResponseForm::yield_finished);
+    show_results();
+}
+
+bool FilterResponseForm::is_working() const {
+    return run_->running();
+}
+
+void FilterResponseForm::set_thread_starter(ThreadStarter starter) {
+    run_->set_thread_starter(std::move(starter));
+}
+
+void FilterResponseForm::build_controls() {
+    add_row(this,
+            {piece::Figure{.name = QStringLiteral("Source"), .into = &source_, .bold = true}});
+    add_row(this, parts_row());
+    add_row(this, losses_row());
+    terminations_row_ = add_row(this, terminations_row());
+
+    QWidget* middle = add_columns(this, 1);
+    plots_ = add_columns(middle, 5);
+    QWidget* left = add_column(plots_, 1);
+    QWidget* right = add_column(plots_, 1);
+    for (const std::string& name : filterresponse::all_plot_names()) {
+        const bool left_side = name != "GroupDelay" && name != "Step";
+        PlotPanel* plot = add_plot(left_side ? left : right, fr_qtext(name), 1);
+        plot_panels_[name] = plot;
+        connect(plot, &PlotPanel::hovered, this, [this, name](double x, double) {
+            // The step plot's x is time: the read-out is of frequencies.
+            if (name == "Step" || !state_.has_filter()) return;
+            const double hz = x * filterresponse::frequency_unit(state_.design()).hz;
+            readout_->setText(fr_qtext(state_.readout(hz)));
+        });
+    }
+    no_filter_ = add_note(middle, QStringLiteral("NoFilter"), 3);
+    no_filter_->setAlignment(Qt::AlignCenter);
+    no_filter_->setText(QStringLiteral(
+        "No filter yet: right-click a designer's drawing after it has drawn a design and "
+        "choose Response..."));
+    // The figures and the yield scroll when the window is too low for all of them (the RC
+    // sheet's four filters give long figures).
+    QWidget* side = add_column(middle, 2);
+    auto* scroll = new QScrollArea(side);
+    scroll->setObjectName(QStringLiteral("SideScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget(scroll);
+    auto* inner_layout = new QVBoxLayout(inner);
+    inner_layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(inner);
+    qobject_cast<QBoxLayout*>(side->layout())->addWidget(scroll);
+    build_figures(add_panel(inner, QStringLiteral("Figures"), QStringLiteral("Figures")));
+    build_yield_panel(
+        add_panel(inner, QStringLiteral("YieldPanel"), QStringLiteral("Yield against a mask")));
+
+    add_row(this, {piece::Figure{.name = QStringLiteral("Readout"),
+                                 .into = &readout_,
+                                 .text = QStringLiteral(
+                                     "Move the pointer over a plot to read the figures there.")}});
+    parts_grid_ = add_grid(this, QStringLiteral("Parts"), 2, 4);
+    parts_grid_->setMinimumHeight(90);
+    parts_grid_->setMaximumHeight(140);
+    export_row_ = add_row(this, export_row());
+    touchstone_button_ = findChild<QPushButton*>(QStringLiteral("ExportTouchstone"));
+    // The lists open on the state's own choices.
+    const filterresponse::PartChoices& c = state_.part_choices();
+    for (auto [box, index] : {std::pair{capacitors_, static_cast<int>(c.capacitors)},
+                              std::pair{resistors_, static_cast<int>(c.resistors)},
+                              std::pair{inductors_, static_cast<int>(c.inductors)}}) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+    }
+}
+
+std::vector<RowPiece> FilterResponseForm::parts_row() {
+    const auto choose = [this](int) { choose_parts(); };
+    return {
+        piece::Check{QStringLiteral("PartsShown"), QStringLiteral("Parts you can buy"),
+                     QStringLiteral("Show the filter with every part rounded to the series "
+                                    "chosen, beside the ideal one"),
+                     &parts_box_,
+                     [this](bool shown) {
+                         state_.show_parts(shown);
+                         show_results();
+                     }},
+        piece::Words{QStringLiteral("Capacitors")},
+        piece::Choice{QStringLiteral("Capacitors"),
+                      {QStringLiteral("E6"), QStringLiteral("E12"), QStringLiteral("E24")},
+                      QStringLiteral("The series the capacitors are bought in"),
+                      &capacitors_,
+                      choose},
+        piece::Words{QStringLiteral("Resistors")},
+        piece::Choice{QStringLiteral("Resistors"),
+                      {QStringLiteral("E24"), QStringLiteral("E96")},
+                      QStringLiteral("The series the resistors are bought in"),
+                      &resistors_,
+                      choose},
+        piece::Words{QStringLiteral("Inductors")},
+        piece::Choice{QStringLiteral("Inductors"),
+                      {QStringLiteral("E12"), QStringLiteral("Exact (wind your own)")},
+                      QStringLiteral("Bought in the E12 series, or wound to the value"),
+                      &inductors_,
+                      choose},
+        piece::Stretch{},
+    };
+}
+
+std::vector<RowPiece> FilterResponseForm::losses_row() {
+    const QString tip = QStringLiteral("Press Enter to apply");
+    return {
+        piece::Check{QStringLiteral("LossesShown"), QStringLiteral("Real losses"),
+                     QStringLiteral("Show the filter with the losses of real parts beside the "
+                                    "ideal one"),
+                     &losses_box_,
+                     [this](bool shown) {
+                         state_.show_losses(shown);
+                         show_results();
+                     }},
+        piece::Words{QStringLiteral("Inductor Q")},
+        piece::Field{QStringLiteral("InductorQ"), QStringLiteral("100"),
+                     QStringLiteral("At the design frequency, above 0; press Enter to apply"),
+                     &inductor_q_box_, [this] { accept_losses(inductor_q_box_); }},
+        piece::Words{QStringLiteral("Capacitor Q")},
+        piece::Field{QStringLiteral("CapacitorQ"), QStringLiteral("1000"),
+                     QStringLiteral("At the design frequency, above 0; press Enter to apply"),
+                     &capacitor_q_box_, [this] { accept_losses(capacitor_q_box_); }},
+        piece::Words{QStringLiteral("Op-amp GBW")},
+        piece::Field{QStringLiteral("GainBandwidth"), QStringLiteral("1"),
+                     QStringLiteral("MHz, 0.001 or more; empty: ideal op-amps. ") + tip, &gbw_box_,
+                     [this] { accept_losses(gbw_box_); }},
+        piece::Words{QStringLiteral("MHz")},
+        piece::Stretch{},
+    };
+}
+
+std::vector<RowPiece> FilterResponseForm::terminations_row() {
+    return {
+        piece::Words{QStringLiteral("Source impedance")},
+        piece::Field{QStringLiteral("SourceOhms"), QStringLiteral("0"),
+                     QStringLiteral("Ω, 0 or more; press Enter to apply"), &source_box_,
+                     [this] { accept_terminations(); }},
+        piece::Words{QStringLiteral("Ω   Load impedance")},
+        piece::Field{QStringLiteral("LoadOhms"), QString(),
+                     QStringLiteral("Ω, above 0; empty: open; press Enter to apply"), &load_box_,
+                     [this] { accept_terminations(); }},
+        piece::Words{QStringLiteral("Ω (empty: open)")},
+        piece::Stretch{},
+    };
+}
+
+void FilterResponseForm::build_figures(QWidget* panel) {
+    for (const char* key : kFigureKeys) {
+        // Notes rather than rows: a long figure (one per RC ladder) wraps and keeps its room.
+        const QString name = QString::fromLatin1(key);
+        QLabel* caption = add_note(panel, name + QStringLiteral("Caption"));
+        QLabel* value = add_note(panel, name);
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+        figure_labels_[key] = {caption, value};
+    }
+    notes_ = add_note(panel, QStringLiteral("Notes"), 1);
+    notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::vector<RowPiece> FilterResponseForm::export_row() {
+    // Nothing to export before a filter is shown (the row is disabled then too).
+    const auto when_shown = [this](bool (FilterResponseForm::*write)(const QString&)) {
+        return [this, write](const QString& path) {
+            return state_.has_filter() && (this->*write)(path);
+        };
+    };
+    return {
+        piece::Export{{QStringLiteral("ExportPng"), QStringLiteral("Export PNG..."),
+                       QStringLiteral("filter-response.png"), QStringLiteral("PNG images (*.png)")},
+                      when_shown(&FilterResponseForm::export_png)},
+        piece::Export{{QStringLiteral("ExportSvg"), QStringLiteral("Export SVG..."),
+                       QStringLiteral("filter-response.svg"), QStringLiteral("SVG images (*.svg)")},
+                      when_shown(&FilterResponseForm::export_svg)},
+        piece::Export{{QStringLiteral("ExportCsv"), QStringLiteral("Export CSV..."),
+                       QStringLiteral("filter-response.csv"), QStringLiteral("CSV files (*.csv)")},
+                      when_shown(&FilterResponseForm::export_csv)},
+        piece::Export{{QStringLiteral("ExportParts"), QStringLiteral("Export parts..."),
+                       QStringLiteral("filter-parts.csv"), QStringLiteral("CSV files (*.csv)")},
+                      when_shown(&FilterResponseForm::export_parts)},
+        piece::Export{{QStringLiteral("ExportSpice"), QStringLiteral("Export SPICE netlist..."),
+                       QStringLiteral("filter.cir"), QStringLiteral("SPICE netlists (*.cir *.sp)")},
+                      when_shown(&FilterResponseForm::export_spice)},
+        piece::Export{{QStringLiteral("ExportTouchstone"), QStringLiteral("Export Touchstone..."),
+                       QStringLiteral("filter.s2p"), QStringLiteral("Touchstone files (*.s2p)")},
+                      when_shown(&FilterResponseForm::export_touchstone)},
+        piece::Status{},
+    };
+}
+
+void FilterResponseForm::show_filter(const filterresponse::DesignedFilter& design) {
+    state_.show_filter(design);
+    // Trials of the filter shown before would be of no use.
+    if (state_.yield_stale()) run_->cancel();
+    show_default_mask();
+    show_results();
+}
+
+void FilterResponseForm::choose_parts() {
+    filterresponse::PartChoices c;
+    c.capacitors = static_cast<filterresponse::CapacitorSeries>(capacitors_->currentIndex());
+    c.resistors = static_cast<filterresponse::ResistorSeries>(resistors_->currentIndex());
+    c.inductors = static_cast<filterresponse::InductorSeries>(inductors_->currentIndex());
+    state_.choose_parts(c);
+    show_results();
+}
+
+void FilterResponseForm::accept_losses(NumberBox* entered) {
+    filterresponse::LossSettings s;
+    s.inductor_q = number_in(inductor_q_box_).value_or(NAN);
+    s.capacitor_q = number_in(capacitor_q_box_).value_or(NAN);
+    if (gbw_box_->text().trimmed().isEmpty()) {
+        s.gain_bandwidth_hz.reset();
+    } else {
+        s.gain_bandwidth_hz = number_in(gbw_box_).value_or(NAN) * kHzPerMhz;
+    }
+    const auto why = state_.accept_losses(s);
+    if (why != filterresponse::LossSettings::Refusal::None) {
+        refuse(QString::fromUtf8(losses_refusal_text(why)));
+        select_for_retyping(entered);
+        return;
+    }
+    show_results();
+}
+
+void FilterResponseForm::accept_terminations() {
+    circuit::Terminations ends;
+    ends.source_ohms = number_in(source_box_).value_or(NAN);
+    ends.load_ohms = load_box_->text().trimmed().isEmpty() ? std::numeric_limits<double>::infinity()
+                                                           : number_in(load_box_).value_or(NAN);
+    using Refusal = filterresponse::FilterResponseState::TerminationRefusal;
+    switch (state_.accept_terminations(ends)) {
+        case Refusal::Source:
+            refuse(QStringLiteral("Source impedance: enter 0 Ω or more."));
+            select_for_retyping(source_box_);
+            return;
+        case Refusal::Load:
+            refuse(
+                QStringLiteral("Load impedance: enter a number above 0 Ω, or leave the box "
+                               "empty for an open output."));
+            select_for_retyping(load_box_);
+            return;
+        case Refusal::None:
+            break;
+    }
+    show_results();
+}
+
+void FilterResponseForm::show_results() {
+    // A change of the filter shown leaves a run going on stale.
+    if (state_.yield_stale()) run_->cancel();
+    show_usable_controls();
+    show_yield();
+    const bool shown = state_.has_filter();
+    plots_->setVisible(shown);
+    no_filter_->setVisible(!shown);
+    if (!shown) {
+        for (auto& [key, labels] : figure_labels_) {
+            labels.first->hide();
+            labels.second->hide();
+        }
+        show_parts_grid();
+        return;
+    }
+    source_->setText(fr_qtext(state_.design().title));
+    for (auto& [name, panel] : plot_panels_) panel->hide();
+    for (filterresponse::NamedPlot& p : state_.plots()) {
+        PlotPanel* panel = plot_panels_.at(p.name);
+        panel->show_plot(std::move(p.plot));
+        panel->show();
+    }
+    for (auto& [key, labels] : figure_labels_) {
+        labels.first->hide();
+        labels.second->hide();
+    }
+    for (const filterresponse::FilterFigure& f : state_.figures()) {
+        const auto found = figure_labels_.find(f.key);
+        if (found == figure_labels_.end()) continue;
+        found->second.first->setText(fr_qtext(f.caption));
+        found->second.second->setText(fr_qtext(f.text));
+        found->second.first->show();
+        found->second.second->show();
+    }
+    QString notes;
+    for (const std::string& line : state_.design().notes) notes += fr_qtext(line) + '\n';
+    notes_->setText(notes.trimmed());
+    show_parts_grid();
+}
+
+void FilterResponseForm::show_parts_grid() {
+    const auto& rows = state_.rounded().rows;
+    const bool listed = state_.has_filter();
+    parts_grid_->set_row_count(1 + std::max<int>(1, listed ? static_cast<int>(rows.size()) : 0));
+    const QStringList headings{QStringLiteral("Part"), QStringLiteral("Ideal"),
+                               QStringLiteral("Chosen"), QStringLiteral("Error %")};
+    for (int c = 0; c < 4; ++c) parts_grid_->set_cell_text(0, c, headings[c]);
+    for (int r = 1; r < parts_grid_->rowCount(); ++r) {
+        for (int c = 0; c < 4; ++c) parts_grid_->set_cell_text(r, c, QString());
+    }
+    if (!listed) return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const filterresponse::PartRow& p = rows[i];
+        const int r = static_cast<int>(i) + 1;
+        const std::string unit = p.kind == 'R' ? "Ω" : p.kind == 'C' ? "F" : "H";
+        parts_grid_->set_cell_text(r, 0, fr_qtext(p.name));
+        parts_grid_->set_cell_text(r, 1, fr_qtext(si_text(p.ideal, 5, unit)));
+        parts_grid_->set_cell_text(r, 2, fr_qtext(si_text(p.chosen, 3, unit)));
+        parts_grid_->set_cell_text(r, 3, fr_qtext(fixed_decimal_text(p.error_percent(), 2)));
+    }
+}
+
+void FilterResponseForm::show_usable_controls() {
+    const bool shown = state_.has_filter();
+    for (QWidget* w :
+         {static_cast<QWidget*>(parts_box_), static_cast<QWidget*>(capacitors_),
+          static_cast<QWidget*>(resistors_), static_cast<QWidget*>(inductors_),
+          static_cast<QWidget*>(losses_box_), static_cast<QWidget*>(inductor_q_box_),
+          static_cast<QWidget*>(capacitor_q_box_), static_cast<QWidget*>(gbw_box_), export_row_}) {
+        w->setEnabled(shown);
+    }
+    terminations_row_->setVisible(state_.terminations_apply());
+    run_button_->setEnabled(state_.yield_applies() && !state_.yield_running());
+    cancel_button_->setEnabled(state_.yield_running());
+    if (touchstone_button_)
+        touchstone_button_->setEnabled(filterresponse::touchstone_applies(state_));
+}
+
+void FilterResponseForm::build_yield_panel(QWidget* panel) {
+    const auto start = [this] { start_yield(); };
+    const QString run_tip = QStringLiteral("Press Enter or Run to start");
+    const auto field = [&](const char* name, const char* text, const QString& tip,
+                           NumberBox** into) {
+        return piece::Field{QString::fromLatin1(name), QString::fromLatin1(text), tip, into, start};
+    };
+    add_field_grid(
+        panel,
+        {
+            {QStringLiteral("Resistors ±"),
+             field("ResistorTolerance", "1", QStringLiteral("%, 0 to 50"), &resistor_tolerance_),
+             QStringLiteral("%")},
+            {QStringLiteral("Capacitors ±"),
+             field("CapacitorTolerance", "5", QStringLiteral("%, 0 to 50"), &capacitor_tolerance_),
+             QStringLiteral("%")},
+            {QStringLiteral("Inductors ±"),
+             field("InductorTolerance", "5", QStringLiteral("%, 0 to 50"), &inductor_tolerance_),
+             QStringLiteral("%")},
+            {QStringLiteral("Spread"),
+             piece::Choice{QStringLiteral("Spread"),
+                           {QStringLiteral("Uniform"), QStringLiteral("Gaussian")},
+                           QStringLiteral("Gaussian: the tolerance is three standard deviations"),
+                           &spread_}},
+            {QStringLiteral("Trials"),
+             field("Trials", "1000", QStringLiteral("1 to 100000"), &trials_)},
+            {QStringLiteral("Seed"),
+             field("Seed", "1", QStringLiteral("The same seed gives the same result"), &seed_)},
+            {QStringLiteral("Passband loss limit"),
+             field("MaskPassLoss", "", QStringLiteral("dB below the passband level, above 0"),
+                   &pass_loss_),
+             QStringLiteral("dB")},
+            {QStringLiteral("Stop frequency"),
+             field("MaskStopFrequency", "", QStringLiteral("Hz, outside the passband"),
+                   &stop_frequency_),
+             QStringLiteral("Hz")},
+            {QStringLiteral("Attenuation there"),
+             field("MaskStopAttenuation", "",
+                   QStringLiteral("dB below the passband level, above 0"), &stop_attenuation_),
+             QStringLiteral("dB")},
+        });
+    add_row(panel, {
+                       piece::Button{QStringLiteral("RunYield"), QStringLiteral("Run"), run_tip,
+                                     &run_button_, start},
+                       piece::Button{QStringLiteral("CancelYield"),
+                                     QStringLiteral("Cancel"),
+                                     {},
+                                     &cancel_button_,
+                                     [this] { run_->cancel(); }},
+                       piece::Progress{QStringLiteral("Progress"), &progress_},
+                   });
+    add_row(panel,
+            {
+                piece::Words{QStringLiteral("Yield:")},
+                piece::Figure{.name = QStringLiteral("Yield"),
+                              .into = &yield_,
+                              .text = QStringLiteral("-"),
+                              .bold = true},
+                piece::Figure{
+                    .name = QStringLiteral("YieldDetail"), .into = &yield_detail_, .stretch = 1},
+            });
+    yield_detail_->setWordWrap(true);
+    histogram_ = add_plot(panel, QStringLiteral("Histogram"), 1);
+    histogram_->setMinimumHeight(140);
+}
+
+void FilterResponseForm::show_default_mask() {
+    const filterresponse::YieldMask& m = state_.default_yield_mask();
+    pass_loss_->setText(number_text(std::round(m.pass_loss_db * 100) / 100));
+    stop_frequency_->setText(number_text(std::round(m.stop_hz)));
+    stop_attenuation_->setText(number_text(m.stop_db));
+}
+
+namespace {
+
+// A seed as typed: a whole number from 0 to 2^64 - 1, blanks around it ignored.
+std::optional<std::uint64_t> fr_seed(const QString& text) {
+    const std::string t = text.trimmed().toStdString();
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || error != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return value;
+}
+
+const char* yield_refusal_text(filterresponse::FilterResponseState::YieldRefusal why) {
+    using R = filterresponse::FilterResponseState::YieldRefusal;
+    switch (why) {
+        case R::ResistorTolerance:
+            return "Resistors ±: enter a tolerance from 0 to 50 %.";
+        case R::CapacitorTolerance:
+            return "Capacitors ±: enter a tolerance from 0 to 50 %.";
+        case R::InductorTolerance:
+            return "Inductors ±: enter a tolerance from 0 to 50 %.";
+        case R::Trials:
+            return "Trials: enter a whole number from 1 to 100000.";
+        case R::Seed:
+            return "Seed: enter a whole number from 0 to 18446744073709551615.";
+        case R::PassLoss:
+            return "Passband loss limit: enter a number of dB above 0.";
+        case R::StopFrequency:
+            return "Stop frequency: enter a frequency above 0 Hz outside the passband.";
+        case R::StopAttenuation:
+            return "Attenuation there: enter a number of dB above 0.";
+        case R::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void FilterResponseForm::start_yield() {
+    if (state_.yield_running()) {
+        show_status(QStringLiteral("A run is going on: wait for it, or press Cancel."));
+        return;
+    }
+    if (!state_.yield_applies()) return;
+    filterresponse::YieldSettings s;
+    s.resistor_percent = number_in(resistor_tolerance_).value_or(NAN);
+    s.capacitor_percent = number_in(capacitor_tolerance_).value_or(NAN);
+    s.inductor_percent = number_in(inductor_tolerance_).value_or(NAN);
+    s.spread = spread_->currentIndex() == 1 ? filterresponse::YieldSpread::Gaussian
+                                            : filterresponse::YieldSpread::Uniform;
+    s.trials = number_in(trials_).value_or(NAN);
+    s.seed = fr_seed(seed_->text());
+    filterresponse::YieldMask m = state_.default_yield_mask();
+    m.pass_loss_db = number_in(pass_loss_).value_or(NAN);
+    m.stop_hz = number_in(stop_frequency_).value_or(NAN);
+    m.stop_db = number_in(stop_attenuation_).value_or(NAN);
+    using R = filterresponse::FilterResponseState::YieldRefusal;
+    const R why = state_.start_yield(s, m);
+    if (why != R::None) {
+        refuse(QString::fromUtf8(yield_refusal_text(why)));
+        NumberBox* box = nullptr;
+        switch (why) {
+            case R::ResistorTolerance:
+                box = resistor_tolerance_;
+                break;
+            case R::CapacitorTolerance:
+                box = capacitor_tolerance_;
+                break;
+            case R::InductorTolerance:
+                box = inductor_tolerance_;
+                break;
+            case R::Trials:
+                box = trials_;
+                break;
+            case R::Seed:
+                box = seed_;
+                break;
+            case R::PassLoss:
+                box = pass_loss_;
+                break;
+            case R::StopFrequency:
+                box = stop_frequency_;
+                break;
+            case R::StopAttenuation:
+                box = stop_attenuation_;
+                break;
+            case R::None:
+                break;
+        }
+        if (box) select_for_retyping(box);
+        return;
+    }
+    auto result = std::make_shared<filterresponse::YieldResult>();
+    pending_ = result;
+    const circuit::FilterCircuit nominal = state_.exported_circuits().front().circuit;
+    const std::vector<double> frequencies = state_.variants().front().curves.frequencies;
+    const ThreadStarter starter = run_->thread_starter();
+    progress_->setMaximum(s.trial_count());
+    progress_->setValue(0);
+    show_status(QStringLiteral("Running the trials..."));
+    std::string why_not;
+    const bool started = run_->start(
+        [result, nominal, s, m, frequencies, starter](
+            const std::atomic<bool>& cancel, const std::function<void(int, int)>& progress) {
+            *result = filterresponse::run_yield(nominal, s, m, frequencies, progress, &cancel, 0,
+                                                starter);
+        },
+        &why_not);
+    if (!started) {
+        pending_.reset();
+        state_.yield_ended(std::nullopt);
+        show_status({});
+        refuse(QStringLiteral("Could not start the run: %1.").arg(fr_qtext(why_not)));
+    }
+    show_usable_controls();
+}
+
+void FilterResponseForm::yield_finished(bool cancelled) {
+    std::shared_ptr<filterresponse::YieldResult> result = std::move(pending_);
+    std::optional<filterresponse::YieldResult> finished;
+    if (!cancelled && result) finished = std::move(*result);
+    const bool kept = state_.yield_ended(std::move(finished));
+    show_status(kept ? QString() : QStringLiteral("Yield run cancelled."));
+    if (!kept) progress_->setValue(0);
+    show_results();
+}
+
+void FilterResponseForm::show_yield() {
+    const auto& r = state_.yield_result();
+    // The histogram is drawn again only when it changes: a chart costs milliseconds to paint.
+    const YieldShown now{state_.yield_version(), state_.yield_applies()};
+    if (yield_shown_ && *yield_shown_ == now) return;
+    yield_shown_ = now;
+    if (!r) {
+        yield_->setText(QStringLiteral("-"));
+        yield_detail_->clear();
+        Plot empty;
+        empty.title = state_.yield_applies() ? "Press Run for the yield against the mask"
+                                             : "A yield needs a filter (not a phase splitter)";
+        histogram_->show_plot(std::move(empty));
+        return;
+    }
+    yield_->setText(fr_qtext(fixed_decimal_text(r->yield * 100, 1) + " %"));
+    const filterresponse::YieldMask& m = state_.yield_mask();
+    // Several filters (the RC sheet's): the run is of the first.
+    const auto& circuits = state_.design().circuits;
+    const std::string of_which = circuits.size() > 1 ? " of " + circuits.front().name : "";
+    yield_detail_->setText(fr_qtext("of " + std::to_string(r->margins_db.size()) + " trials" +
+                                    of_which + " within " +
+                                    filterresponse::db_text(m.pass_loss_db) + " from " +
+                                    filterresponse::frequency_text(m.pass_low_hz) + " to " +
+                                    filterresponse::frequency_text(m.pass_high_hz) + ", at least " +
+                                    filterresponse::db_text(m.stop_db) + " down at " +
+                                    filterresponse::frequency_text(m.stop_hz)));
+    histogram_->show_plot(filterresponse::yield_histogram_plot(*r));
+}
+
+bool FilterResponseForm::export_png(const QString& path) {
+    return write_png_export(plots_, path);
+}
+
+bool FilterResponseForm::export_svg(const QString& path) {
+    return write_svg_export(plots_, path);
+}
+
+bool FilterResponseForm::export_csv(const QString& path) {
+    return write_export(path, filterresponse::curves_csv(state_));
+}
+
+bool FilterResponseForm::export_parts(const QString& path) {
+    return write_export(path, filterresponse::parts_csv(state_));
+}
+
+bool FilterResponseForm::export_spice(const QString& path) {
+    return write_export(path, filterresponse::spice_netlist(state_));
+}
+
+bool FilterResponseForm::export_touchstone(const QString& path) {
+    const std::string text = filterresponse::touchstone_file(state_);
+    if (text.empty()) {
+        refuse(
+            QStringLiteral("A Touchstone file needs a filter between two resistive "
+                           "terminations: nothing was written."));
+        return false;
+    }
+    return write_export(path, text);
+}
+
+}  // namespace morvanex

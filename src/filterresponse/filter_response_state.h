@@ -1,0 +1,118 @@
+// What the filter response window shows, without Qt: the design handed over, the user's
+// choices (parts one can buy, losses, the RC filters' terminations), and what the engine
+// answers for them (curves, step responses, figures, the parts list). Every change that is
+// accepted recomputes at once; a refused one changes nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/circuit/filter_circuit.h"
+#include "filterresponse/filter_figures.h"
+#include "filterresponse/filter_handover.h"
+#include "filterresponse/filter_plots.h"
+#include "filterresponse/gain_bandwidth.h"
+#include "filterresponse/part_choices.h"
+#include "filterresponse/real_losses.h"
+#include "filterresponse/yield_run.h"
+
+namespace morvanex::filterresponse {
+
+inline const std::string kIdealName = "Ideal";
+inline const std::string kPartsName = "Parts";
+inline const std::string kLossesName = "With losses";
+
+class FilterResponseState {
+  public:
+    void show_filter(const DesignedFilter& design);
+    bool has_filter() const { return design_.has_value(); }
+    // The design as handed over; has_filter() must be true.
+    const DesignedFilter& design() const { return *design_; }
+
+    void show_parts(bool shown);
+    bool parts_shown() const { return parts_shown_; }
+    void choose_parts(const PartChoices& choices);
+    const PartChoices& part_choices() const { return choices_; }
+
+    void show_losses(bool shown);
+    bool losses_shown() const { return losses_shown_; }
+    // Refused settings are not kept.
+    LossSettings::Refusal accept_losses(const LossSettings& losses);
+    const LossSettings& losses() const { return losses_; }
+
+    // The source and load the RC filters are shown between (an ideal source and an open
+    // output to begin with); other designs keep their own.
+    enum class TerminationRefusal { None, Source, Load };
+    TerminationRefusal accept_terminations(const circuit::Terminations& ends);
+    const circuit::Terminations& terminations() const { return rc_ends_; }
+    bool terminations_apply() const;
+
+    // The design's circuits between the terminations shown.
+    const std::vector<NamedCircuit>& ideal_circuits() const { return ideal_; }
+    const RoundedDesign& rounded() const { return rounded_; }
+    // The circuits a SPICE or Touchstone file is written of: with the parts and losses shown.
+    const std::vector<NamedCircuit>& exported_circuits() const;
+    // Ideal first, then Parts and With losses when shown.
+    const std::vector<VariantCurves>& variants() const { return variants_; }
+    const std::vector<FilterFigure>& figures() const { return figures_; }
+    std::vector<NamedPlot> plots() const;
+    // The figures at the sweep point nearest `f`, one line per variant.
+    std::string readout(double f) const;
+
+    // Yield against a mask, of the first circuit as shown (parts and losses included). The
+    // mask starts from the design; a run is allowed with a filter shown (not a phase
+    // splitter) and none going on.
+    const YieldMask& default_yield_mask() const { return default_mask_; }
+    bool yield_applies() const;
+    bool yield_running() const { return yield_running_; }
+    enum class YieldRefusal {
+        None,
+        ResistorTolerance,
+        CapacitorTolerance,
+        InductorTolerance,
+        Trials,
+        Seed,
+        PassLoss,
+        StopFrequency,
+        StopAttenuation,
+    };
+    // Checks the settings and the mask; when they pass, the run is going on until yield_ended.
+    YieldRefusal start_yield(const YieldSettings& settings, const YieldMask& mask);
+    // The run's result, none when it was cancelled or failed; false when nothing was kept (a
+    // change made the run stale, or it was cancelled).
+    bool yield_ended(std::optional<YieldResult> result);
+    // A change since the run started: its trials would be of a filter no longer shown.
+    bool yield_stale() const { return yield_running_ && yield_generation_ != generation_; }
+    const std::optional<YieldResult>& yield_result() const { return yield_; }
+    // Counts the changes of yield_result().
+    int yield_version() const { return yield_version_; }
+    const YieldMask& yield_mask() const { return run_mask_; }
+
+  private:
+    void recompute();
+
+    std::optional<DesignedFilter> design_;
+    bool parts_shown_ = false;
+    PartChoices choices_;
+    bool losses_shown_ = false;
+    LossSettings losses_;
+    circuit::Terminations rc_ends_;
+
+    std::vector<NamedCircuit> ideal_;
+    RoundedDesign rounded_;
+    std::vector<NamedCircuit> lossy_;
+    std::vector<VariantCurves> variants_;
+    std::vector<FilterFigure> figures_;
+    std::optional<std::vector<StageNeed>> gbw_needs_;
+
+    YieldMask default_mask_;
+    YieldMask run_mask_;
+    std::optional<YieldResult> yield_;
+    bool yield_running_ = false;
+    int generation_ = 0;  // counts the recomputations
+    int yield_generation_ = -1;
+    int yield_version_ = 0;
+};
+
+}  // namespace morvanex::filterresponse

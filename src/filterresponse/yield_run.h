@@ -1,0 +1,98 @@
+// Yield against a mask: many filters with every part drawn at random within its tolerance,
+// and what share of them still meets the mask (the passband no lower than a loss limit below
+// the design's passband level, at least an attenuation at a stop frequency). Each trial is
+// solved by the engine over the sweep.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "common/thread_starter.h"
+#include "filterresponse/filter_handover.h"
+
+namespace morvanex::filterresponse {
+
+enum class YieldSpread {
+    Uniform,   // anywhere within +-tolerance, evenly
+    Gaussian,  // normal with the tolerance as three standard deviations, cut off there
+};
+
+struct YieldSettings {
+    double resistor_percent = 1;
+    double capacitor_percent = 5;
+    double inductor_percent = 5;
+    YieldSpread spread = YieldSpread::Uniform;
+    double trials = 1000;  // as entered: a whole number from 1 to 100,000
+    std::optional<std::uint64_t> seed = 1;
+
+    enum class Refusal {
+        None,
+        ResistorTolerance,
+        CapacitorTolerance,
+        InductorTolerance,
+        Trials,
+        Seed
+    };
+    // Tolerances from 0 to 50 %.
+    Refusal check() const;
+    int trial_count() const { return static_cast<int>(trials); }
+};
+
+// The passband must stay within `pass_loss_db` of the design's passband level from
+// `pass_low_hz` to `pass_high_hz`; the level at `stop_hz` at least `stop_db` below it.
+struct YieldMask {
+    double pass_low_hz = 0;
+    double pass_high_hz = 0;
+    double pass_loss_db = 1;
+    double stop_hz = 0;
+    double stop_db = 20;
+
+    enum class Refusal { None, PassLoss, StopFrequency, StopAttenuation };
+    // A loss limit above 0 dB, a stop frequency above 0 outside the passband, an attenuation
+    // above 0 dB.
+    Refusal check() const;
+};
+
+// From the design: its passband (a lowpass's from a hundredth of its cutoff), a loss limit of
+// its ripple (3.01 dB where it promises none, its edge being its -3 dB point) and 0.5 dB, and the
+// stop frequency at twice the cutoff (half a highpass's; a bandpass's upper edge plus its width)
+// with the nominal filter's attenuation there less 3 dB.
+YieldMask default_mask(const DesignedFilter& design, const circuit::FilterCircuit& nominal);
+
+// The passband level the mask is measured from: the nominal filter's highest level in its
+// passband (|S21| where the filter has S figures, else its gain).
+std::optional<double> mask_reference_db(const circuit::FilterCircuit& nominal,
+                                        const YieldMask& mask);
+
+struct YieldHistogram {
+    double first_edge = 0;
+    double width = 0.5;
+    std::vector<int> counts;
+};
+
+struct YieldResult {
+    bool cancelled = false;
+    double yield = 0;                // 0..1
+    std::vector<double> margins_db;  // per trial: the mask's tightest margin (< 0: fails)
+    YieldHistogram histogram;
+    std::vector<double> frequencies;
+    std::vector<double> median_db;       // per frequency
+    std::vector<double> percentile5_db;  // per frequency: 5 % of the trials lie lower
+};
+
+using YieldProgress = std::function<void(int done, int total)>;
+
+// `nominal` is the circuit as shown (parts and losses included); settings and mask must pass
+// their checks (else an empty result). Trial i draws from a generator seeded from the seed
+// and i alone, so the result is the same for any number of threads (0: one per core; the
+// calling thread is one of them, the others come from `starter`, and those it refuses are
+// done without).
+YieldResult run_yield(const circuit::FilterCircuit& nominal, const YieldSettings& settings,
+                      const YieldMask& mask, const std::vector<double>& frequencies,
+                      const YieldProgress& progress = {}, const std::atomic<bool>* cancel = nullptr,
+                      int threads = 0, const ThreadStarter& starter = {});
+
+}  // namespace morvanex::filterresponse

@@ -1,0 +1,135 @@
+// The files the filter response window writes: the Touchstone file read back, and the SPICE
+// netlist run through ngspice, each against the curves the window plots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "activefilter/response_handover.h"
+#include "common/circuit/touchstone.h"
+#include "filterresponse/filter_exports.h"
+#include "lcfilter/response_handover.h"
+
+namespace morvanex::filterresponse {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FilterResponseFiles, TouchstoneOfTheBandpassReadsBackAsThePlot) {
+    FilterResponseState s;
+    s.show_filter(lcfilter::designed_filter(lcfilter::Settings{}));
+    ASSERT_TRUE(touchstone_applies(s));
+    const auto data = circuit::read_touchstone(touchstone_file(s));
+    ASSERT_TRUE(data);
+    const CircuitCurves& c = s.variants().front().curves.circuits[0];
+    const std::vector<double>& f = s.variants().front().curves.frequencies;
+    ASSERT_EQ(data->points.size(), f.size());
+    EXPECT_EQ(data->port1_ohms, 500);
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        EXPECT_NEAR(data->points[i].frequency / f[i], 1, 1e-12);
+        EXPECT_NEAR(data->points[i].s21.db(), c.s21_db[i], 1e-6);
+        EXPECT_NEAR(data->points[i].s11.db(), c.s11_db[i], 1e-6);
+        // A passive reciprocal ladder: S12 = S21.
+        EXPECT_NEAR(data->points[i].s12.db(), c.s21_db[i], 1e-6);
+    }
+}
+
+TEST(FilterResponseFiles, ActiveFilterHasNoTouchstoneFile) {
+    FilterResponseState s;
+    s.show_filter(activefilter::designed_filter(activefilter::Settings{},
+                                                activefilter::DesignType::LowpassUnity));
+    EXPECT_FALSE(touchstone_applies(s));
+    EXPECT_EQ(touchstone_file(s), "");
+}
+
+// ngspice's V(out) over its own AC sweep of `netlist`, in dB per volt of VIN.
+std::vector<std::pair<double, double>> ngspice_vdb(std::string netlist) {
+    const std::string folder =
+        (fs::temp_directory_path() / "filter-response-spice-XXXXXX").string();
+    std::vector<char> name(folder.begin(), folder.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data())) return {};
+    const fs::path dir(name.data());
+    const fs::path cir = dir / "filter.cir";
+    const fs::path data = dir / "out.txt";
+    // The AC sweep alone: wrdata writes the last analysis run.
+    if (const auto tran = netlist.find(".tran "); tran != std::string::npos) {
+        netlist.erase(tran, netlist.find('\n', tran) + 1 - tran);
+    }
+    netlist.insert(netlist.rfind(".end"),
+                   ".control\nrun\nwrdata " + data.string() + " vdb(out)\n.endc\n");
+    std::ofstream(cir) << netlist;
+    const std::string command =
+        "ngspice -b '" + cir.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
+    [[maybe_unused]] const int rc = std::system(command.c_str());
+    std::vector<std::pair<double, double>> points;
+    std::ifstream in(data);
+    for (double f, v; in >> f >> v;) points.emplace_back(f, v);
+    fs::remove_all(dir);
+    return points;
+}
+
+// ngspice agrees with the engine at every frequency of its sweep, for the circuit exported.
+void expect_ngspice_agrees(const FilterResponseState& s) {
+    const std::string netlist = spice_netlist(s);
+    ASSERT_NE(netlist.find("VIN"), std::string::npos);
+    const auto simulated = ngspice_vdb(netlist);
+    ASSERT_GT(simulated.size(), 200u) << netlist;
+    std::vector<double> f;
+    for (const auto& p : simulated) f.push_back(p.first);
+    const Curves engine = sweep_curves(s.exported_circuits(), f);
+    ASSERT_TRUE(engine.circuits[0].solved);
+    double worst = 0;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const double plotted = engine.circuits[0].gain_db[i];
+        if (plotted < -100) continue;  // far in the stopband the simulator's own rounding rules
+        worst = std::max(worst, std::abs(simulated[i].second - plotted));
+    }
+    EXPECT_LT(worst, 0.05);
+    ::testing::Test::RecordProperty("worst_db", std::to_string(worst));
+}
+
+TEST(FilterResponseFiles, NgspiceAgreesWithTheDefaultBandpassWithPartsAndLosses) {
+    FilterResponseState s;
+    s.show_filter(lcfilter::designed_filter(lcfilter::Settings{}));
+    expect_ngspice_agrees(s);
+    s.show_parts(true);
+    s.show_losses(true);
+    expect_ngspice_agrees(s);
+}
+
+TEST(FilterResponseFiles, NgspiceAgreesWithTheEightPoleActiveLowpass) {
+    activefilter::Settings set;
+    set.pole_count = 8;
+    FilterResponseState s;
+    s.show_filter(activefilter::designed_filter(set, activefilter::DesignType::LowpassGain));
+    s.show_losses(true);
+    // Op-amps of 1 MHz: each a one-pole model in the file too.
+    ASSERT_NE(spice_netlist(s).find("\nGEU1 0 EU1_pole "), std::string::npos);
+    const double real = *level_db_at(s.exported_circuits()[0].circuit, 3400);
+    const double ideal = *level_db_at(s.ideal_circuits()[0].circuit, 3400);
+    EXPECT_GT(std::abs(real - ideal), 0.01);
+    expect_ngspice_agrees(s);
+}
+
+TEST(FilterResponseFiles, CsvHasAColumnPerCurveAndARowPerFrequency) {
+    FilterResponseState s;
+    s.show_filter(lcfilter::designed_filter(lcfilter::Settings{}));
+    s.show_parts(true);
+    const std::string csv = curves_csv(s);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "Frequency (Hz),Ideal gain (dB),Ideal phase (deg),Ideal group delay (s),Ideal S21 "
+              "(dB),Ideal S11 (dB),Parts gain (dB),Parts phase (deg),Parts group delay (s),Parts "
+              "S21 (dB),Parts S11 (dB)");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 401);
+    const std::string parts = parts_csv(s);
+    EXPECT_EQ(parts.substr(0, parts.find('\n')), "Part,Kind,Ideal,Chosen,Error (%)");
+    EXPECT_NE(parts.find("\nC1,C,4.56"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvanex::filterresponse
