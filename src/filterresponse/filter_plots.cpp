@@ -56,7 +56,9 @@ void fit_y(Plot& plot, double low, double high) {
     plot.y_ticks = static_cast<int>(std::lround((plot.y_range.high - plot.y_range.low) / step)) + 1;
 }
 
-void fit_y_to_series(Plot& plot, double floor = -INFINITY) {
+// `least_span`: a curve flatter than this is shown on this span around it, so that rounding
+// noise (an ideal splitter's balance of 1e-10 dB) is not blown up to fill the plot.
+void fit_y_to_series(Plot& plot, double floor = -INFINITY, double least_span = 0) {
     double low = INFINITY;
     double high = -INFINITY;
     for (const PlotSeries& s : plot.series) {
@@ -64,6 +66,11 @@ void fit_y_to_series(Plot& plot, double floor = -INFINITY) {
             low = std::min(low, std::max(p.y, floor));
             high = std::max(high, p.y);
         }
+    }
+    if (high - low < least_span) {
+        const double middle = (low + high) / 2;
+        low = middle - least_span / 2;
+        high = middle + least_span / 2;
     }
     fit_y(plot, low, high);
 }
@@ -145,6 +152,9 @@ std::vector<double> group_delays_us(const CircuitCurves& c) {
     for (double& d : out) d *= 1e6;
     return out;
 }
+
+// The balance plot spans at least a dB: a builder reads tenths of a dB there.
+constexpr double kLeastBalanceSpanDb = 1;
 
 const Rgb kMedianColour{44, 160, 44};
 const Rgb kPercentile5Colour{255, 127, 14};
@@ -290,7 +300,7 @@ std::vector<NamedPlot> plots_in_hz(const DesignedFilter& design,
             balance.series.push_back(curve_of(variants[v].name, colour_of(v, 0), style_of(v),
                                               c.frequencies, balances(c)));
         }
-        fit_y_to_series(balance);
+        fit_y_to_series(balance, -INFINITY, kLeastBalanceSpanDb);
         fit_y_to_series(phase);
         out.push_back({"Gain", std::move(balance)});
         out.push_back({"Phase", std::move(phase)});
