@@ -204,7 +204,7 @@ TEST(Refusals, LcDesignOffersTheNearestLadders) {
     EXPECT_EQ(r.err,
               "An even-order Chebyshev ladder of order 6 passes DC at the bottom of its ripple: it "
               "needs a load further from the source than 50 Ω (equal terminations never work). "
-              "The nearest that can be built are listed under Alternatives.\n");
+              "See the nearest ladders that can be built.\n");
     const nlohmann::json j = nlohmann::json::parse(r.out);
     const nlohmann::json& rows = j["tables"]["alternatives"];
     ASSERT_EQ(rows.size(), 2u);

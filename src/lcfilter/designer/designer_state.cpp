@@ -80,7 +80,7 @@ Outcome LcDesignerState::design(const Settings& s) {
         std::string message = unrealizable_text(s, why);
         message += alternatives_.empty()
                        ? " No ladder near it can be built."
-                       : " The nearest that can be built are listed under Alternatives.";
+                       : " See the nearest ladders that can be built.";
         return {Outcome::Kind::Unrealizable, Box::Order, message};
     }
     // The attenuation a stopband edge gives is judged by the synthesis alone.
