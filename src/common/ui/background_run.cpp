@@ -47,8 +47,11 @@ bool BackgroundRun::start(Work work, std::string* why) {
 }
 
 void BackgroundRun::poll() {
+    // Whether the work is done is read before its counts: read after them, a run that ended
+    // in between was reported finished with the bar short of its end.
+    const bool ended = work_done_;
     emit progressed(done_, total_);
-    if (!work_done_) return;
+    if (!ended) return;
     wait();
     poll_timer_->stop();
     running_ = false;
