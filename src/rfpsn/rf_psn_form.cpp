@@ -150,9 +150,12 @@ void RfPsnForm::build_controls() {
             if (rfpsn::is_computable(rc_)) open_filter_response(rfpsn::designed_filter(rc_));
         },
         window_entries::rc_network_response, window_entries::rc_network_response_tooltip);
-    response_entry_ = add_filter_response_entry(this, [this] {
-        if (rfpsn::is_computable(hf_)) open_filter_response(rfpsn::designed_filter(hf_));
-    });
+    response_entry_ = add_filter_response_entry(
+        this,
+        [this] {
+            if (rfpsn::is_computable(hf_)) open_filter_response(rfpsn::designed_filter(hf_));
+        },
+        window_entries::response, window_entries::coil_network_response_tooltip);
 }
 
 void RfPsnForm::on_load() {

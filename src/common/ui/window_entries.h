@@ -18,6 +18,9 @@ inline const QString rc_network_response = QStringLiteral("Response of the RC ne
 inline const QString rc_network_response_tooltip = QStringLiteral(
     "Right-click, Response of the RC network...: the RC network's phase difference, balance, "
     "step, parts you can buy, losses and exports");
+inline const QString coil_network_response_tooltip = QStringLiteral(
+    "Right-click, Response...: the coil network's phase difference, balance, step, parts you "
+    "can buy, losses and exports");
 inline const QString optimum = QStringLiteral("Optimum PSN...");
 inline const QString optimum_tooltip = QStringLiteral(
     "The optimum (equiripple) network for a band: fewest sections for a target, R and C");
