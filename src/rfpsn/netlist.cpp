@@ -6,6 +6,9 @@ namespace {
 
 constexpr double kFaradsPerPf = 1e-12;
 constexpr double kHenriesPerUh = 1e-6;
+// The splitter's two resistors: any equal pair makes a gain of -1; 1000 ohms is in every
+// E series, so that rounding the parts leaves the splitter exact.
+constexpr double kRfPsnSplitterOhms = 1000;
 
 }  // namespace
 
@@ -26,6 +29,25 @@ SplitterCircuit rc_network_circuit(const RcNetwork& net) {
     add("R2", circuit::Resistor{collector, s.out2, net.R1});
     add("C2", circuit::Capacitor{s.out2, emitter, net.C1 * kFaradsPerPf});
     return s;
+}
+
+circuit::FilterCircuit rc_network_filter(const RcNetwork& net, RcOutput output) {
+    circuit::FilterCircuit c;  // an ideal source at the emitter, an open load
+    circuit::Netlist& n = c.netlist;
+    c.in = n.add_node("emitter");
+    const circuit::Node collector = n.add_node("collector");
+    const circuit::Node inverting = n.add_node("split_inv");
+    const circuit::Node out1 = n.add_node("out1");
+    const circuit::Node out2 = n.add_node("out2");
+    c.add("RSPLIT_E", circuit::Resistor{c.in, inverting, kRfPsnSplitterOhms});
+    c.add("RSPLIT_C", circuit::Resistor{inverting, collector, kRfPsnSplitterOhms});
+    c.add("U1", circuit::IdealOpAmp{circuit::kGround, inverting, collector});
+    c.add("R1", circuit::Resistor{collector, out1, net.R0});
+    c.add("C1", circuit::Capacitor{out1, c.in, net.C0 * kFaradsPerPf});
+    c.add("R2", circuit::Resistor{collector, out2, net.R1});
+    c.add("C2", circuit::Capacitor{out2, c.in, net.C1 * kFaradsPerPf});
+    c.out = output == RcOutput::Branch1 ? out1 : out2;
+    return c;
 }
 
 circuit::FilterCircuit hf_network_circuit(const HfNetwork& net, double coupling) {

@@ -19,6 +19,15 @@ struct SplitterCircuit {
 
 SplitterCircuit rc_network_circuit(const RcNetwork& net);
 
+// The same RC network as a circuit driven from one input, as the filter response window
+// sweeps it: the signal at the emitter is the input ("emitter"), and the transistor splitter's
+// opposite signal at the collector comes from an ideal inverter, U1 with its equal input and
+// feedback resistors RSPLIT_E and RSPLIT_C (a real splitter's emitter and collector
+// resistors, whose mismatch unbalances it just as theirs does). Both branches are present;
+// `output` says which junction is the circuit's output, read by an open load.
+enum class RcOutput { Branch1, Branch2 };
+circuit::FilterCircuit rc_network_filter(const RcNetwork& net, RcOutput output);
+
 // The high-frequency network between two terminations of the system impedance: the windings
 // T1 in series from "in" through the tap "tap" to "out", C1 from the tap to ground, the load
 // at "out". Its two outputs are "out" and "in" itself (the far side of the source's

@@ -27,4 +27,21 @@ filterresponse::DesignedFilter designed_filter(const HfNetwork& net) {
     return d;
 }
 
+filterresponse::DesignedFilter designed_filter(const RcNetwork& net) {
+    constexpr double kHzPerKhz = 1000;
+    filterresponse::DesignedFilter d;
+    d.designer = filterresponse::DesignerKind::RfPsn;
+    d.shape = filterresponse::FilterShape::PhaseSplitter;
+    d.cutoff_hz = net.f_rfpsn * kHzPerKhz;
+    d.title = "RF PSN RC network, " + plain_text(net.f_rfpsn) + " kHz, R1 " + plain_text(net.R0) +
+              " Ω, R2 " + plain_text(net.R1) + " Ω";
+    // The window compares the second circuit's phase with the first's: branch 1 leads.
+    d.circuits = {{"0° output (out2)", rc_network_filter(net, RcOutput::Branch2)},
+                  {"90° output (out1)", rc_network_filter(net, RcOutput::Branch1)}};
+    d.notes = {
+        "The phase splitter is an ideal inverter (U1, RSPLIT_E, RSPLIT_C); the outputs are "
+        "read by an open load."};
+    return d;
+}
+
 }  // namespace morvanex::rfpsn

@@ -9,6 +9,7 @@
 #include "common/ui/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "rfpsn/messages.h"
 #include "rfpsn/response_handover.h"
@@ -141,10 +142,20 @@ void RfPsnForm::build_controls() {
     add_picture_button(kPictureButton, window_names::quadrature_divider);
     add_print_button(kPrintButton);
     fit_captions();
-    // The high-frequency network drawn: its right-click offers its response.
-    response_entry_ = add_filter_response_entry(this, [this] {
-        if (rfpsn::is_computable(hf_)) open_filter_response(rfpsn::designed_filter(hf_));
-    });
+    // Each network drawn: the right-click offers its response, the RC network's first as it
+    // stands first on the sheet.
+    rc_response_entry_ = add_filter_response_entry(
+        this,
+        [this] {
+            if (rfpsn::is_computable(rc_)) open_filter_response(rfpsn::designed_filter(rc_));
+        },
+        window_entries::rc_network_response, window_entries::rc_network_response_tooltip);
+    response_entry_ = add_filter_response_entry(
+        this,
+        [this] {
+            if (rfpsn::is_computable(hf_)) open_filter_response(rfpsn::designed_filter(hf_));
+        },
+        window_entries::response, window_entries::coil_network_response_tooltip);
 }
 
 void RfPsnForm::on_load() {
@@ -163,6 +174,7 @@ void RfPsnForm::on_activate() {
     rc_ = rfpsn::RcNetwork{};
     rfpsn::calc_c_from_r(rc_);
     show_rc_texts(false);
+    rc_response_entry_->setEnabled(rfpsn::is_computable(rc_));
     rfpsn::draw_hf_network(canvas, hf_.z_hf);
     hf_.l_hf = rfpsn::hf_inductance(hf_);
     inductance_box_->setText(QString::fromStdString(rfpsn::inductance_box_text(hf_.l_hf)));
@@ -201,6 +213,7 @@ void RfPsnForm::accept_rc(rfpsn::RcBox box) {
     }
     label->show();
     show_rc_texts(true);
+    rc_response_entry_->setEnabled(rfpsn::is_computable(rc_));
 }
 
 void RfPsnForm::show_rc_texts(bool after_entry) {

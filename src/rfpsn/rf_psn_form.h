@@ -37,7 +37,8 @@ class RfPsnForm : public ToolForm {
 
     rfpsn::RcNetwork rc_;
     rfpsn::HfNetwork hf_;
-    QAction* response_entry_ = nullptr;
+    QAction* rc_response_entry_ = nullptr;
+    QAction* response_entry_ = nullptr;  // the high-frequency network's
     EntryBox* frequency_box_ = nullptr;
     EntryBox* resistor1_box_ = nullptr;
     EntryBox* resistor2_box_ = nullptr;

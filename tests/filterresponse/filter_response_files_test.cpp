@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "common/circuit/touchstone.h"
 #include "filterresponse/filter_exports.h"
 #include "lcfilter/response_handover.h"
+#include "rfpsn/design.h"
+#include "rfpsn/response_handover.h"
 
 namespace morvanex::filterresponse {
 namespace {
@@ -46,8 +49,10 @@ TEST(FilterResponseFiles, ActiveFilterHasNoTouchstoneFile) {
     EXPECT_EQ(touchstone_file(s), "");
 }
 
-// ngspice's V(out) over its own AC sweep of `netlist`, in dB per volt of VIN.
-std::vector<std::pair<double, double>> ngspice_vdb(std::string netlist) {
+// ngspice's own AC sweep of `netlist`: a row per frequency, the frequency and then each of
+// `vectors` (real ones, as "vdb(out) vp(out)" names them).
+std::vector<std::vector<double>> ngspice_rows(std::string netlist, const std::string& vectors,
+                                              std::size_t count) {
     const std::string folder =
         (fs::temp_directory_path() / "filter-response-spice-XXXXXX").string();
     std::vector<char> name(folder.begin(), folder.end());
@@ -61,15 +66,34 @@ std::vector<std::pair<double, double>> ngspice_vdb(std::string netlist) {
         netlist.erase(tran, netlist.find('\n', tran) + 1 - tran);
     }
     netlist.insert(netlist.rfind(".end"),
-                   ".control\nrun\nwrdata " + data.string() + " vdb(out)\n.endc\n");
+                   ".control\nrun\nwrdata " + data.string() + " " + vectors + "\n.endc\n");
     std::ofstream(cir) << netlist;
     const std::string command =
         "ngspice -b '" + cir.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
     [[maybe_unused]] const int rc = std::system(command.c_str());
-    std::vector<std::pair<double, double>> points;
+    // wrdata writes the frequency before each vector's value.
+    std::vector<std::vector<double>> rows;
     std::ifstream in(data);
-    for (double f, v; in >> f >> v;) points.emplace_back(f, v);
+    for (;;) {
+        std::vector<double> row;
+        for (std::size_t i = 0; i < count; ++i) {
+            double f = 0, v = 0;
+            if (!(in >> f >> v)) break;
+            if (i == 0) row.push_back(f);
+            row.push_back(v);
+        }
+        if (row.size() != count + 1) break;
+        rows.push_back(std::move(row));
+    }
     fs::remove_all(dir);
+    return rows;
+}
+
+// ngspice's V(out) over its own AC sweep of `netlist`, in dB per volt of VIN.
+std::vector<std::pair<double, double>> ngspice_vdb(const std::string& netlist) {
+    std::vector<std::pair<double, double>> points;
+    for (const auto& row : ngspice_rows(netlist, "vdb(out)", 1))
+        points.emplace_back(row[0], row[1]);
     return points;
 }
 
@@ -114,6 +138,40 @@ TEST(FilterResponseFiles, NgspiceAgreesWithTheEightPoleActiveLowpass) {
     const double ideal = *level_db_at(s.ideal_circuits()[0].circuit, 3400);
     EXPECT_GT(std::abs(real - ideal), 0.01);
     expect_ngspice_agrees(s);
+}
+
+// The RF PSN worksheet's RC network, its two outputs side by side in one file (the splitter's
+// inverter a controlled source there): ngspice's phase difference and balance are the
+// window's, with E6 capacitors of Q 1000.
+TEST(FilterResponseFiles, NgspiceAgreesWithTheRfPsnRcNetworkWithPartsAndLosses) {
+    rfpsn::RcNetwork net;
+    rfpsn::calc_c_from_r(net);
+    FilterResponseState s;
+    s.show_filter(rfpsn::designed_filter(net));
+    s.show_parts(true);
+    PartChoices e6;
+    e6.capacitors = CapacitorSeries::E6;
+    s.choose_parts(e6);
+    s.show_losses(true);
+    const auto rows =
+        ngspice_rows(spice_netlist(s), "vp(c1_out2) vp(c2_out1) vdb(c1_out2) vdb(c2_out1)", 4);
+    ASSERT_GT(rows.size(), 200u) << spice_netlist(s);
+    std::vector<double> f;
+    for (const auto& row : rows) f.push_back(row[0]);
+    const Curves engine = sweep_curves(s.exported_circuits(), f);
+    const std::vector<double> difference = phase_differences(engine);
+    const std::vector<double> balance = balances(engine);
+    ASSERT_EQ(difference.size(), rows.size());
+    double worst_deg = 0, worst_db = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double simulated = (rows[i][2] - rows[i][1]) * 180 / std::numbers::pi;
+        worst_deg = std::max(worst_deg, std::abs(simulated - difference[i]));
+        worst_db = std::max(worst_db, std::abs(rows[i][3] - rows[i][4] - balance[i]));
+    }
+    EXPECT_LT(worst_deg, 0.01);
+    EXPECT_LT(worst_db, 0.001);
+    ::testing::Test::RecordProperty("worst_deg", std::to_string(worst_deg));
+    ::testing::Test::RecordProperty("worst_balance_db", std::to_string(worst_db));
 }
 
 TEST(FilterResponseFiles, CsvHasAColumnPerCurveAndARowPerFrequency) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "activefilter/response_handover.h"
@@ -176,6 +177,75 @@ TEST(FilterResponseClosedForm, RfPsnNetworkIsNinetyDegreesAtItsFrequency) {
     EXPECT_NEAR(std::abs(p->phase_difference_deg), 90, 0.01);
     EXPECT_NEAR(phase_differences(s.variants().front().curves)[design_point()],
                 p->phase_difference_deg, 1e-9);
+}
+
+// The worksheet's RC network: each output passes the splitter's signal whole, turned by
+// 180 - 2 atan(wRC) from the emitter's phase, so that branch 1 (wR1C1 = tan 22.5 degrees at the
+// design frequency) leads branch 2 (tan 67.5 degrees) by 2 (atan wR2C2 - atan wR1C1): 90 degrees
+// there, in balance at every frequency. Checked at each swept frequency against that physics.
+TEST(FilterResponseClosedForm, RfPsnRcNetworkIsNinetyDegreesAtItsFrequencyAndInBalance) {
+    rfpsn::RcNetwork by_default;
+    rfpsn::calc_c_from_r(by_default);
+    rfpsn::RcNetwork unequal = by_default;
+    unequal.f_rfpsn = 7000;
+    unequal.R0 = 220;
+    unequal.R1 = 4700;
+    rfpsn::calc_c_from_r(unequal);
+    rfpsn::RcNetwork from_capacitors = by_default;
+    from_capacitors.C0 = 100;
+    from_capacitors.C1 = 600;
+    rfpsn::calc_r_from_c(from_capacitors);
+    for (const rfpsn::RcNetwork& net : {by_default, unequal, from_capacitors}) {
+        SCOPED_TRACE(net.f_rfpsn);
+        const auto s = shown(rfpsn::designed_filter(net));
+        EXPECT_EQ(s.design().cutoff_hz, net.f_rfpsn * 1e3);
+        const Curves& curves = s.variants().front().curves;
+        const std::vector<double> difference = phase_differences(curves);
+        const std::vector<double> balance = balances(curves);
+        ASSERT_EQ(difference.size(), curves.frequencies.size());
+        EXPECT_NEAR(difference[design_point()], 90, 1e-6);
+        const auto p = splitter_at(s.ideal_circuits(), s.design().cutoff_hz);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->phase_difference_deg, 90, 1e-6);
+        EXPECT_NEAR(p->balance_db, 0, 1e-9);
+        for (std::size_t i = 0; i < difference.size(); ++i) {
+            const double w = 2 * std::numbers::pi * curves.frequencies[i];
+            const double lag1 = 2 * std::atan(w * net.R0 * net.C0 * 1e-12);
+            const double lag2 = 2 * std::atan(w * net.R1 * net.C1 * 1e-12);
+            EXPECT_NEAR(difference[i], (lag2 - lag1) * 180 / std::numbers::pi, 1e-6) << i;
+            EXPECT_NEAR(balance[i], 0, 1e-9) << i;
+            EXPECT_NEAR(ideal(s, 1).gain_db[i], 0, 1e-9) << i;
+        }
+    }
+}
+
+// Capacitors of E6 keep the network in balance (each branch still passes all) but move its
+// phase difference off 90 degrees; the splitter's own resistors are in every series and stay.
+TEST(FilterResponseParts, RoundedRfPsnRcNetworkStaysInBalanceAndMovesItsPhase) {
+    rfpsn::RcNetwork net;
+    rfpsn::calc_c_from_r(net);
+    FilterResponseState s = shown(rfpsn::designed_filter(net));
+    s.show_parts(true);
+    PartChoices c;
+    c.capacitors = CapacitorSeries::E6;
+    s.choose_parts(c);
+    ASSERT_EQ(s.variants().size(), 2u);
+    int rows = 0;
+    for (const PartRow& r : s.rounded().rows) {
+        ++rows;
+        if (r.name.rfind("RSPLIT", 0) == 0) {
+            EXPECT_NEAR(r.chosen, r.ideal, 1e-9) << r.name;
+        }
+    }
+    EXPECT_EQ(rows, 6);  // each part once, though both outputs' circuits hold it
+    const Curves& rounded = s.variants()[1].curves;
+    // C1 144.9 pF becomes 150 pF, C2 844.5 pF 1000 pF: branch 2 lags five degrees more.
+    const double w = 2 * std::numbers::pi * net.f_rfpsn * 1e3;
+    const double expected = 2 * (std::atan(w * 1000 * 1000e-12) - std::atan(w * 1000 * 150e-12)) *
+                            180 / std::numbers::pi;
+    EXPECT_NEAR(phase_differences(rounded)[design_point()], expected, 1e-6);
+    EXPECT_GT(phase_differences(rounded)[design_point()], 90.5);
+    EXPECT_NEAR(balances(rounded)[design_point()], 0, 1e-9);
 }
 
 TEST(FilterResponseLosses, OnePoleOpAmpFollowerIsHalfPowerAtItsClosedLoopBandwidth) {

@@ -10,13 +10,12 @@
 
 namespace morvanex {
 
-QAction* add_filter_response_entry(QWidget* drawing, std::function<void()> open) {
+QAction* add_filter_response_entry(QWidget* drawing, std::function<void()> open,
+                                   const QString& text, const QString& tooltip) {
     const QString before = drawing->toolTip();
-    drawing->setToolTip(before.isEmpty()
-                            ? window_entries::filter_response_tooltip
-                            : before + QLatin1Char('\n') + window_entries::filter_response_tooltip);
+    drawing->setToolTip(before.isEmpty() ? tooltip : before + QLatin1Char('\n') + tooltip);
     drawing->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* entry = new QAction(window_entries::response, drawing);
+    auto* entry = new QAction(text, drawing);
     entry->setEnabled(false);
     drawing->addAction(entry);
     QObject::connect(entry, &QAction::triggered, drawing, std::move(open));

@@ -13,6 +13,14 @@ inline const QString response_tooltip = QStringLiteral(
 inline const QString filter_response_tooltip = QStringLiteral(
     "Right-click, Response...: this filter's response, figures, parts you can buy, real "
     "losses and exports");
+// The RF PSN worksheet offers each of its two networks: the RC network by an entry of its own.
+inline const QString rc_network_response = QStringLiteral("Response of the RC network...");
+inline const QString rc_network_response_tooltip = QStringLiteral(
+    "Right-click, Response of the RC network...: the RC network's phase difference, balance, "
+    "step, parts you can buy, losses and exports");
+inline const QString coil_network_response_tooltip = QStringLiteral(
+    "Right-click, Response...: the coil network's phase difference, balance, step, parts you "
+    "can buy, losses and exports");
 inline const QString optimum = QStringLiteral("Optimum PSN...");
 inline const QString optimum_tooltip = QStringLiteral(
     "The optimum (equiripple) network for a band: fewest sections for a target, R and C");
