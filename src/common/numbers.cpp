@@ -42,8 +42,14 @@ std::string decimal_cell_text(double value, int significant) {
 
 std::string fixed_decimal_text(double value, int decimals) {
     NumberBuffer b{};
-    return text_of(b, std::to_chars(b.data(), b.data() + b.size(), value, std::chars_format::fixed,
-                                    std::clamp(decimals, 0, 40)));
+    std::string text =
+        text_of(b, std::to_chars(b.data(), b.data() + b.size(), value, std::chars_format::fixed,
+                                 std::clamp(decimals, 0, 40)));
+    // A small negative value that rounds to zero reads "0.00", not "-0.00".
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 namespace {

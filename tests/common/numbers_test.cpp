@@ -125,6 +125,11 @@ TEST(DecimalText, FilesGetEveryDigitWithAPoint) {
     EXPECT_EQ(decimal_text(1.5e-7, 10), "1.5e-07");
     EXPECT_EQ(fixed_decimal_text(2.0 / 3, 3), "0.667");
     EXPECT_EQ(fixed_decimal_text(-1e300, 2).size(), 305u);  // no overflow of the buffer
+    // A value that rounds to zero carries no sign; one that does not keeps it.
+    EXPECT_EQ(fixed_decimal_text(-1e-7, 2), "0.00");
+    EXPECT_EQ(fixed_decimal_text(-0.0, 0), "0");
+    EXPECT_EQ(fixed_decimal_text(-0.004, 2), "0.00");
+    EXPECT_EQ(fixed_decimal_text(-0.006, 2), "-0.01");
 }
 
 TEST(WholeIn, OnlyWholeNumbersWithinBothEndsCount) {
