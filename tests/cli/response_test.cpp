@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "activefilter/response_handover.h"
 #include "cli/cli_run.h"
+#include "cli/command.h"
 #include "common/circuit/touchstone.h"
 #include "common/numbers.h"
 #include "filterresponse/filter_exports.h"
@@ -199,6 +201,16 @@ TEST(Response, YieldIsTheWindowsRun) {
     EXPECT_EQ(j["figures"]["yield_detail"]["text"], fr::yield_detail_text(state));
 }
 
+// The window's options join each designer's own: none may take the name of one of them.
+TEST(Response, NoCommandTakesAnOptionTwice) {
+    for (const Command& command : commands()) {
+        std::set<std::string> names;
+        for (const OptionSpec& o : command.options) {
+            EXPECT_TRUE(names.insert(o.name).second) << command.name << " --" << o.name;
+        }
+    }
+}
+
 TEST(Response, RefusalsAreTheWindowsMessages) {
     using YR = fr::FilterResponseState::YieldRefusal;
     using LR = fr::LossSettings::Refusal;
@@ -212,7 +224,7 @@ TEST(Response, RefusalsAreTheWindowsMessages) {
         {{"lc", "--response", "--yield", "--seed", "-1"}, fr::yield_refusal_text(YR::Seed)},
         {{"lc", "--response", "--yield", "--capacitor-tolerance", "51"},
          fr::yield_refusal_text(YR::CapacitorTolerance)},
-        {{"lc", "--response", "--yield", "--stop-frequency", "3600k"},
+        {{"lc", "--response", "--yield", "--mask-stop-frequency", "3600k"},
          fr::yield_refusal_text(YR::StopFrequency)},
         {{"rfpsn", "--response", "--yield"}, fr::no_yield_text()},
         {{"rcfilter", "--response", "--touchstone", "-"}, fr::no_touchstone_file_text()},

@@ -30,8 +30,8 @@ Refused response_refusal(const std::string& text) {
 const std::vector<std::string> kPartsOptions = {"capacitors", "resistors", "inductors"};
 const std::vector<std::string> kLossesOptions = {"inductor-q", "capacitor-q", "gbw"};
 const std::vector<std::string> kYieldOptions = {
-    "resistor-tolerance", "capacitor-tolerance", "inductor-tolerance", "spread", "trials", "seed",
-    "pass-loss",          "stop-frequency",      "stop-attenuation"};
+    "resistor-tolerance", "capacitor-tolerance", "inductor-tolerance",   "spread", "trials", "seed",
+    "mask-pass-loss",     "mask-stop-frequency", "mask-stop-attenuation"};
 const std::vector<std::string> kResponseOnlyOptions = {"parts", "losses", "parts-list", "curves",
                                                        "yield"};
 
@@ -61,10 +61,10 @@ std::vector<OptionSpec> response_option_specs() {
          "(default uniform)"},
         {"trials", "N", "with --yield: 1 to 100000 (default 1000)"},
         {"seed", "N", "with --yield: the same seed gives the same result (default 1)"},
-        {"pass-loss", "DB",
+        {"mask-pass-loss", "DB",
          "with --yield: the passband loss limit (default: the design's ripple and 0.5 dB)"},
-        {"stop-frequency", "HZ", "with --yield: the stop frequency (default: the design's)"},
-        {"stop-attenuation", "DB",
+        {"mask-stop-frequency", "HZ", "with --yield: the stop frequency (default: the design's)"},
+        {"mask-stop-attenuation", "DB",
          "with --yield: the attenuation there (default: the nominal filter's less 3 dB)"},
     };
 }
@@ -157,10 +157,11 @@ void run_response_yield(fr::FilterResponseState& state, const Arguments& argumen
     m.pass_loss_db = response_box_number(std::round(m.pass_loss_db * 100) / 100);
     m.stop_hz = response_box_number(std::round(m.stop_hz));
     m.stop_db = response_box_number(m.stop_db);
-    if (const auto v = arguments.quantity("pass-loss", units::plain({"dB"})))
+    if (const auto v = arguments.quantity("mask-pass-loss", units::plain({"dB"})))
         m.pass_loss_db = v->value;
-    if (const auto v = arguments.quantity("stop-frequency", units::hertz(0))) m.stop_hz = v->value;
-    if (const auto v = arguments.quantity("stop-attenuation", units::plain({"dB"}))) {
+    if (const auto v = arguments.quantity("mask-stop-frequency", units::hertz(0)))
+        m.stop_hz = v->value;
+    if (const auto v = arguments.quantity("mask-stop-attenuation", units::plain({"dB"}))) {
         m.stop_db = v->value;
     }
     const auto why = state.start_yield(s, m);
