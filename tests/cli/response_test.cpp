@@ -64,11 +64,16 @@ struct Window {
     fr::PartChoices parts;
     bool parts_shown = false;
     std::optional<fr::LossSettings> losses;
+    std::optional<circuit::Terminations> ends;
 };
 
 fr::FilterResponseState window_state(const fr::DesignedFilter& design, const Window& w) {
     fr::FilterResponseState state;
     state.show_filter(design);
+    if (w.ends) {
+        EXPECT_EQ(state.accept_terminations(*w.ends),
+                  fr::FilterResponseState::TerminationRefusal::None);
+    }
     state.choose_parts(w.parts);
     state.show_parts(w.parts_shown);
     if (w.losses) {
@@ -101,19 +106,25 @@ std::vector<Case> cases() {
     fr::PartChoices coarse{fr::CapacitorSeries::E6, fr::ResistorSeries::E96,
                            fr::InductorSeries::E12};
     return {
-        {{"lc", "--response", "--losses"}, lc_default, {{}, false, q100}},
+        {{"lc", "--response", "--losses"}, lc_default, {{}, false, q100, {}}},
         {{"lc", "--type", "lowpass", "--response", "--parts", "--capacitors", "E6", "--inductors",
           "E12", "--resistors", "E96", "--losses"},
          lc_lowpass,
-         {coarse, true, q100}},
-        {{"rcfilter", "--response", "--parts"}, rc_default, {{}, true, {}}},
+         {coarse, true, q100, {}}},
+        {{"rcfilter", "--response", "--parts"}, rc_default, {{}, true, {}, {}}},
+        {{"rcfilter", "--response", "--source-impedance", "600", "--load-impedance", "10k"},
+         rc_default,
+         {{}, false, {}, circuit::Terminations{600, 10e3}}},
         {{"active", "--type", "highpass", "--response", "--losses", "--gbw", "100k",
           "--capacitor-q", "500"},
          active_highpass,
-         {{}, false, lossy_opamps}},
+         {{}, false, lossy_opamps, {}}},
         {{"rfpsn", "--response", "--parts", "--inductors", "E12"},
          rfpsn_default,
-         {{fr::CapacitorSeries::E12, fr::ResistorSeries::E24, fr::InductorSeries::E12}, true, {}}},
+         {{fr::CapacitorSeries::E12, fr::ResistorSeries::E24, fr::InductorSeries::E12},
+          true,
+          {},
+          {}}},
         {{"lc-design", "--response"}, lc_design_default, {}},
     };
 }
@@ -151,9 +162,9 @@ TEST(Response, FiguresAndPartsGridAreTheWindowsTexts) {
 // The exports are the window's, of the circuits with the parts and losses shown, written
 // through the one file writer.
 TEST(Response, ExportsAreTheWindowsFiles) {
-    const fr::FilterResponseState state = window_state(lc_default(), {{}, false, {}});
+    const fr::FilterResponseState state = window_state(lc_default(), {{}, false, {}, {}});
     const fr::FilterResponseState lossy =
-        window_state(lc_default(), {{}, false, fr::LossSettings{}});
+        window_state(lc_default(), {{}, false, fr::LossSettings{}, {}});
     EXPECT_EQ(run({"lc", "--response", "--losses", "--spice", "-"}).out, fr::spice_netlist(lossy));
     EXPECT_EQ(run({"lc", "--response", "--curves", "-"}).out, fr::curves_csv(state));
 
@@ -184,7 +195,7 @@ TEST(Response, ExportsAreTheWindowsFiles) {
 
 // The yield is the window's run with its default boxes: the same seed, the same texts.
 TEST(Response, YieldIsTheWindowsRun) {
-    fr::FilterResponseState state = window_state(lc_default(), {{}, false, {}});
+    fr::FilterResponseState state = window_state(lc_default(), {{}, false, {}, {}});
     fr::YieldSettings s;
     s.trials = 40;
     s.seed = 7;
@@ -227,6 +238,8 @@ TEST(Response, RefusalsAreTheWindowsMessages) {
         {{"lc", "--response", "--yield", "--mask-stop-frequency", "3600k"},
          fr::yield_refusal_text(YR::StopFrequency)},
         {{"rfpsn", "--response", "--yield"}, fr::no_yield_text()},
+        {{"rcfilter", "--response", "--load-impedance", "0"},
+         fr::termination_refusal_text(fr::FilterResponseState::TerminationRefusal::Load)},
         {{"rcfilter", "--response", "--touchstone", "-"}, fr::no_touchstone_file_text()},
     };
     for (const auto& [args, message] : refused) {
@@ -247,6 +260,8 @@ TEST(Response, RefusalsAreTheWindowsMessages) {
         {"lc", "--response", "--losses", "--inductor-q", "high"},
         {"lc", "--response", "--curves", "-", "--spice", "-"},
         {"lc-design", "--fewest", "--response"},
+        {"lc", "--response", "--source-impedance", "50"},
+        {"rcfilter", "--load-impedance", "1k"},
     };
     for (const std::vector<std::string>& args : usage) {
         SCOPED_TRACE(args.back());

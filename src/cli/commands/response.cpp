@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "cli/cells.h"
 #include "common/numbers.h"
@@ -32,8 +33,9 @@ const std::vector<std::string> kLossesOptions = {"inductor-q", "capacitor-q", "g
 const std::vector<std::string> kYieldOptions = {
     "resistor-tolerance", "capacitor-tolerance", "inductor-tolerance",   "spread", "trials", "seed",
     "mask-pass-loss",     "mask-stop-frequency", "mask-stop-attenuation"};
-const std::vector<std::string> kResponseOnlyOptions = {"parts", "losses", "parts-list", "curves",
-                                                       "yield"};
+const std::vector<std::string> kTerminationOptions = {"source-impedance", "load-impedance"};
+const std::vector<std::string> kResponseOnlyOptions = {
+    "parts", "losses", "parts-list", "curves", "yield", "source-impedance", "load-impedance"};
 
 std::vector<OptionSpec> response_option_specs() {
     return {
@@ -49,6 +51,10 @@ std::vector<OptionSpec> response_option_specs() {
         {"inductor-q", "Q", "with --losses: the inductors' Q (default 100)"},
         {"capacitor-q", "Q", "with --losses: the capacitors' Q (default 1000)"},
         {"gbw", "HZ|ideal", "with --losses: the op-amps' gain-bandwidth (default 1M)"},
+        {"source-impedance", "OHMS",
+         "with --response, of the RC filters: the source they are driven from (default 0)"},
+        {"load-impedance", "OHMS|open",
+         "with --response, of the RC filters: the load at their output (default open)"},
         {"parts-list", "", "with --response: also the parts grid (ideal, chosen, error %)"},
         {"curves", "FILE",
          "with --response: write the curves as the window's CSV to FILE (- for standard output)"},
@@ -119,6 +125,30 @@ fr::LossSettings response_losses(const Arguments& arguments) {
         s.gain_bandwidth_hz = gbw->value;
     }
     return s;
+}
+
+// The window's Source and Load boxes, shown for the designs drawn between terminations of
+// the user's choosing (the RC filters).
+void accept_response_terminations(fr::FilterResponseState& state, const Arguments& arguments) {
+    if (!state.terminations_apply()) {
+        for (const std::string& o : kTerminationOptions) {
+            if (arguments.has(o)) throw UsageError{"--" + o + " applies to the RC filters only"};
+        }
+        return;
+    }
+    circuit::Terminations ends = state.terminations();
+    if (const auto source = arguments.quantity("source-impedance", units::ohms(0))) {
+        ends.source_ohms = source->value;
+    }
+    if (arguments.text("load-impedance") == "open") {
+        ends.load_ohms = std::numeric_limits<double>::infinity();
+    } else if (const auto load = arguments.quantity("load-impedance", units::ohms(0))) {
+        ends.load_ohms = load->value;
+    }
+    const auto why = state.accept_terminations(ends);
+    if (why != fr::FilterResponseState::TerminationRefusal::None) {
+        throw response_refusal(fr::termination_refusal_text(why));
+    }
 }
 
 Table response_parts_table(const fr::FilterResponseState& state) {
@@ -204,6 +234,7 @@ Outcome response_outcome(const filterresponse::DesignedFilter& design, const Arg
     using namespace response_run;
     fr::FilterResponseState state;
     state.show_filter(design);
+    accept_response_terminations(state, arguments);
     if (arguments.has("parts")) {
         state.choose_parts(response_part_choices(arguments));
         state.show_parts(true);
