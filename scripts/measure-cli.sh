@@ -17,6 +17,7 @@ designs=(
   "rfpsn --frequency 7M"
   "level --dbm -10 --csv"
   "psn-optimum --sections 4"
+  "lc --response --parts --losses --parts-list --json"
 )
 
 status=0

@@ -66,6 +66,7 @@ struct Outcome {
     Report report;
     std::optional<std::string> spice;       // the netlist, for commands whose tool has a circuit
     std::optional<std::string> touchstone;  // the S-parameters, with --touchstone
+    std::optional<std::string> curves;      // the filter response's curves as CSV, with --curves
 };
 
 struct Command {

@@ -144,9 +144,16 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
         return usage_error(err, &command, "--json and --csv cannot be given together");
     }
 
-    if (arguments.text("spice") == "-" && arguments.text("touchstone") == "-") {
+    // The files a command writes; "-" prints one instead of the figures.
+    const char* const file_options[] = {"spice", "touchstone", "curves"};
+    std::vector<std::string> to_standard_output;
+    for (const char* option : file_options) {
+        if (arguments.text(option) == "-") to_standard_output.push_back(option);
+    }
+    if (to_standard_output.size() > 1) {
         return usage_error(err, &command,
-                           "--spice - and --touchstone - cannot both take standard output");
+                           "--" + to_standard_output[0] + " - and --" + to_standard_output[1] +
+                               " - cannot both take standard output");
     }
     const Format format = arguments.has("json")  ? Format::Json
                           : arguments.has("csv") ? Format::Csv
@@ -159,8 +166,7 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
         return usage_error(err, &command, e.message);
     } catch (const Refused& r) {
         // Standard output promised to a file's text gets nothing else.
-        const bool out_is_file =
-            arguments.text("spice") == "-" || arguments.text("touchstone") == "-";
+        const bool out_is_file = !to_standard_output.empty();
         if (r.offered && !out_is_file) write_report(out, *r.offered, format);
         err << message_lines(shown_text(r.message.text)) << '\n';
         return 1;
@@ -171,6 +177,7 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
     const std::pair<const char*, const std::optional<std::string>*> files[] = {
         {"spice", &outcome.spice},
         {"touchstone", &outcome.touchstone},
+        {"curves", &outcome.curves},
     };
     bool printed = false;
     for (const auto& [option, text] : files) {

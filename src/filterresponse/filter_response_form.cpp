@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +21,7 @@
 #include "common/ui/plot_panel.h"
 #include "common/ui/window_names.h"
 #include "filterresponse/filter_exports.h"
+#include "filterresponse/response_texts.h"
 
 namespace morvanex {
 
@@ -35,22 +35,6 @@ QString fr_qtext(const std::string& text) {
 const char* const kFigureKeys[] = {
     "CentreLoss", "Ripple",          "Edge",      "Peak",     "Harmonic2",         "Harmonic3",
     "Balance",    "PhaseDifference", "Overshoot", "Settling", "LeastGainBandwidth"};
-
-const char* losses_refusal_text(filterresponse::LossSettings::Refusal why) {
-    using Refusal = filterresponse::LossSettings::Refusal;
-    switch (why) {
-        case Refusal::InductorQ:
-            return "Inductor Q: enter a number above 0.";
-        case Refusal::CapacitorQ:
-            return "Capacitor Q: enter a number above 0.";
-        case Refusal::GainBandwidth:
-            return "Op-amp gain-bandwidth: enter 0.001 MHz (1 kHz) or more, or leave the box "
-                   "empty for ideal op-amps.";
-        case Refusal::None:
-            break;
-    }
-    return "";
-}
 
 constexpr double kHzPerMhz = 1e6;
 
@@ -288,7 +272,7 @@ void FilterResponseForm::accept_losses(NumberBox* entered) {
     }
     const auto why = state_.accept_losses(s);
     if (why != filterresponse::LossSettings::Refusal::None) {
-        refuse(QString::fromUtf8(losses_refusal_text(why)));
+        refuse(fr_qtext(filterresponse::losses_refusal_text(why)));
         select_for_retyping(entered);
         return;
     }
@@ -301,19 +285,11 @@ void FilterResponseForm::accept_terminations() {
     ends.load_ohms = load_box_->text().trimmed().isEmpty() ? std::numeric_limits<double>::infinity()
                                                            : number_in(load_box_).value_or(NAN);
     using Refusal = filterresponse::FilterResponseState::TerminationRefusal;
-    switch (state_.accept_terminations(ends)) {
-        case Refusal::Source:
-            refuse(QStringLiteral("Source impedance: enter 0 Ω or more."));
-            select_for_retyping(source_box_);
-            return;
-        case Refusal::Load:
-            refuse(
-                QStringLiteral("Load impedance: enter a number above 0 Ω, or leave the box "
-                               "empty for an open output."));
-            select_for_retyping(load_box_);
-            return;
-        case Refusal::None:
-            break;
+    const Refusal why = state_.accept_terminations(ends);
+    if (why != Refusal::None) {
+        refuse(fr_qtext(filterresponse::termination_refusal_text(why)));
+        select_for_retyping(why == Refusal::Source ? source_box_ : load_box_);
+        return;
     }
     show_results();
 }
@@ -470,44 +446,6 @@ void FilterResponseForm::show_default_mask() {
     stop_attenuation_->setText(number_text(m.stop_db));
 }
 
-namespace {
-
-// A seed as typed: a whole number from 0 to 2^64 - 1, blanks around it ignored.
-std::optional<std::uint64_t> fr_seed(const QString& text) {
-    const std::string t = text.trimmed().toStdString();
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || error != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return value;
-}
-
-const char* yield_refusal_text(filterresponse::FilterResponseState::YieldRefusal why) {
-    using R = filterresponse::FilterResponseState::YieldRefusal;
-    switch (why) {
-        case R::ResistorTolerance:
-            return "Resistors ±: enter a tolerance from 0 to 50 %.";
-        case R::CapacitorTolerance:
-            return "Capacitors ±: enter a tolerance from 0 to 50 %.";
-        case R::InductorTolerance:
-            return "Inductors ±: enter a tolerance from 0 to 50 %.";
-        case R::Trials:
-            return "Trials: enter a whole number from 1 to 100000.";
-        case R::Seed:
-            return "Seed: enter a whole number from 0 to 18446744073709551615.";
-        case R::PassLoss:
-            return "Passband loss limit: enter a number of dB above 0.";
-        case R::StopFrequency:
-            return "Stop frequency: enter a frequency above 0 Hz outside the passband.";
-        case R::StopAttenuation:
-            return "Attenuation there: enter a number of dB above 0.";
-        case R::None:
-            break;
-    }
-    return "";
-}
-
-}  // namespace
-
 void FilterResponseForm::start_yield() {
     if (state_.yield_running()) {
         show_status(QStringLiteral("A run is going on: wait for it, or press Cancel."));
@@ -521,7 +459,7 @@ void FilterResponseForm::start_yield() {
     s.spread = spread_->currentIndex() == 1 ? filterresponse::YieldSpread::Gaussian
                                             : filterresponse::YieldSpread::Uniform;
     s.trials = number_in(trials_).value_or(NAN);
-    s.seed = fr_seed(seed_->text());
+    s.seed = filterresponse::seed_from_text(seed_->text().trimmed().toStdString());
     filterresponse::YieldMask m = state_.default_yield_mask();
     m.pass_loss_db = number_in(pass_loss_).value_or(NAN);
     m.stop_hz = number_in(stop_frequency_).value_or(NAN);
@@ -529,7 +467,7 @@ void FilterResponseForm::start_yield() {
     using R = filterresponse::FilterResponseState::YieldRefusal;
     const R why = state_.start_yield(s, m);
     if (why != R::None) {
-        refuse(QString::fromUtf8(yield_refusal_text(why)));
+        refuse(fr_qtext(filterresponse::yield_refusal_text(why)));
         NumberBox* box = nullptr;
         switch (why) {
             case R::ResistorTolerance:
@@ -608,22 +546,12 @@ void FilterResponseForm::show_yield() {
         yield_detail_->clear();
         Plot empty;
         empty.title = state_.yield_applies() ? "Press Run for the yield against the mask"
-                                             : "A yield needs a filter (not a phase splitter)";
+                                             : filterresponse::no_yield_text();
         histogram_->show_plot(std::move(empty));
         return;
     }
-    yield_->setText(fr_qtext(fixed_decimal_text(r->yield * 100, 1) + " %"));
-    const filterresponse::YieldMask& m = state_.yield_mask();
-    // Several filters (the RC sheet's): the run is of the first.
-    const auto& circuits = state_.design().circuits;
-    const std::string of_which = circuits.size() > 1 ? " of " + circuits.front().name : "";
-    yield_detail_->setText(fr_qtext("of " + std::to_string(r->margins_db.size()) + " trials" +
-                                    of_which + " within " +
-                                    filterresponse::db_text(m.pass_loss_db) + " from " +
-                                    filterresponse::frequency_text(m.pass_low_hz) + " to " +
-                                    filterresponse::frequency_text(m.pass_high_hz) + ", at least " +
-                                    filterresponse::db_text(m.stop_db) + " down at " +
-                                    filterresponse::frequency_text(m.stop_hz)));
+    yield_->setText(fr_qtext(filterresponse::yield_text(*r)));
+    yield_detail_->setText(fr_qtext(filterresponse::yield_detail_text(state_)));
     histogram_->show_plot(filterresponse::yield_histogram_plot(*r));
 }
 
@@ -650,9 +578,7 @@ bool FilterResponseForm::export_spice(const QString& path) {
 bool FilterResponseForm::export_touchstone(const QString& path) {
     const std::string text = filterresponse::touchstone_file(state_);
     if (text.empty()) {
-        refuse(
-            QStringLiteral("A Touchstone file needs a filter between two resistive "
-                           "terminations: nothing was written."));
+        refuse(fr_qtext(filterresponse::no_touchstone_file_text()));
         return false;
     }
     return write_export(path, text);

@@ -31,6 +31,10 @@ expect_status 2 afpsn --bogus
 grep -q '^usage: morvanex-cli afpsn' /tmp/morvanex-cli-err.$$ || fail "no usage line"
 expect_status 2 lc --centre 3600x
 expect_status 2
+expect_status 1 lc --response --losses --inductor-q 0
+grep -qx 'Inductor Q: enter a number above 0.' /tmp/morvanex-cli-err.$$ \
+    || fail "the response window's refusal is not on standard error"
+expect_status 2 lc --parts-list
 
 dir=$(mktemp -d)
 chmod 500 "$dir"
@@ -42,6 +46,8 @@ expect_status 1 afpsn --spice "$dir/missing/out.cir"
 grep -q 'cannot write' /tmp/morvanex-cli-err.$$ || fail "no word on the unwritten file"
 expect_status 1 lc-design --touchstone "$dir/missing/out.s2p"
 grep -q 'cannot write' /tmp/morvanex-cli-err.$$ || fail "no word on the unwritten Touchstone file"
+expect_status 1 lc --response --curves "$dir/missing/curves.csv"
+grep -q 'cannot write' /tmp/morvanex-cli-err.$$ || fail "no word on the unwritten curves"
 [[ -n $(ls -A "$dir") ]] && fail "a failed write left a file behind"
 chmod 700 "$dir"
 rm -rf "$dir"

@@ -3,9 +3,11 @@
 
 #include "activefilter/design.h"
 #include "activefilter/messages.h"
+#include "activefilter/response_handover.h"
 #include "activefilter/settings.h"
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
+#include "cli/commands/response.h"
 #include "cli/spice_files.h"
 #include "common/numbers.h"
 
@@ -28,7 +30,8 @@ std::string active_method_option(activefilter::Method method) {
 
 std::vector<std::string> active_method_options() {
     std::vector<std::string> out;
-    for (const activefilter::Method m : activefilter::kMethods) out.push_back(active_method_option(m));
+    for (const activefilter::Method m : activefilter::kMethods)
+        out.push_back(active_method_option(m));
     return out;
 }
 
@@ -77,6 +80,10 @@ Outcome run_active(const Arguments& arguments) {
             activefilter::entry_message(Box::PoleCount, activefilter::EntryCheck::OutOfRange)};
     }
 
+    if (arguments.has("response")) {
+        return response_outcome(activefilter::designed_filter(settings, design_type), arguments,
+                                report);
+    }
     const activefilter::FilterDesign d = activefilter::design_filter(design_type, settings);
     report.add("type", "Type", Cell::text_only(activefilter::design_caption(design_type)));
     report.add("method", "Method", Cell::text_only(d.method_text));
@@ -119,23 +126,25 @@ Outcome run_active(const Arguments& arguments) {
 
 Command active_command() {
     std::string methods;
-    for (const std::string& m : active_method_options()) methods += (methods.empty() ? "" : ", ") + m;
-    return {
-        "active",
-        "active Sallen-Key filters, orders 2 to 8",
-        "The active filter window's RUN: every stage's resistors (kΩ) and capacitors (nF) as its\n"
-        "sheet prints them, and for the gain lowpass the amplitude. Each value is entered as in\n"
-        "its box, with the box's checks.\n"
-        "Example: morvanex-cli active --type highpass --method chebyshev0.5 --cutoff 300 --poles 4",
-        {
-            {"type", "TYPE", "lowpass (A=1), lowpass-gain (A>1) or highpass (default lowpass)"},
-            {"method", "METHOD", methods + " (default butterworth)"},
-            {"cutoff", "HZ", "cutoff frequency, up to 100k (default 3400)"},
-            {"key-capacitance", "F", "key capacitance, up to 100u (default 22n)"},
-            {"poles", "N", "order, 2 to 8 (default 5)"},
-        },
-        true,
-        run_active};
+    for (const std::string& m : active_method_options())
+        methods += (methods.empty() ? "" : ", ") + m;
+    return with_response(
+        {"active",
+         "active Sallen-Key filters, orders 2 to 8",
+         "The active filter window's RUN: every stage's resistors (kΩ) and capacitors (nF) as its\n"
+         "sheet prints them, and for the gain lowpass the amplitude. Each value is entered as in\n"
+         "its box, with the box's checks.\n"
+         "Example: morvanex-cli active --type highpass --method chebyshev0.5 --cutoff 300 --poles "
+         "4",
+         {
+             {"type", "TYPE", "lowpass (A=1), lowpass-gain (A>1) or highpass (default lowpass)"},
+             {"method", "METHOD", methods + " (default butterworth)"},
+             {"cutoff", "HZ", "cutoff frequency, up to 100k (default 3400)"},
+             {"key-capacitance", "F", "key capacitance, up to 100u (default 22n)"},
+             {"poles", "N", "order, 2 to 8 (default 5)"},
+         },
+         true,
+         run_active});
 }
 
 }  // namespace morvanex::cli

@@ -4,10 +4,12 @@
 
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
+#include "cli/commands/response.h"
 #include "cli/spice_files.h"
 #include "common/numbers.h"
 #include "lcfilter/messages.h"
 #include "lcfilter/prototypes.h"
+#include "lcfilter/response_handover.h"
 #include "lcfilter/scaling.h"
 #include "lcfilter/settings.h"
 
@@ -120,6 +122,8 @@ Outcome run_lc(const Arguments& arguments) {
     Report& report = outcome.report;
     report.command = "lc";
     const lcfilter::Settings s = settings_from(arguments, report);
+    if (arguments.has("response"))
+        return response_outcome(lcfilter::designed_filter(s), arguments, report);
     const lcfilter::Prototype p = lcfilter::prototype(s.method, s.poles);
 
     const bool split = s.filter_type == FilterType::Bandpass && s.tap_on();
@@ -180,27 +184,27 @@ Outcome run_lc(const Arguments& arguments) {
 Command lc_command() {
     std::string methods;
     for (const std::string& m : lc_method_options()) methods += (methods.empty() ? "" : ", ") + m;
-    return {
-        "lc",
-        "LC ladder filters: lowpass, highpass, bandpass (the LC window's tables)",
-        "The LC filter window's RUN: the ladder's part values as its sheet prints them, and the\n"
-        "prototype they are scaled from. Values typed into a box that the filter type does not\n"
-        "take (a centre frequency for a lowpass) are refused as the window refuses them.\n"
-        "Example: morvanex-cli lc --type bandpass --method cheby0.10 --poles 5 --centre 3600k \\\n"
-        "           --bandwidth 800k --impedance 500",
-        {
-            {"type", "TYPE", "lowpass, highpass or bandpass (default bandpass)"},
-            {"method", "METHOD", methods + " (default cheby0.10)"},
-            {"poles", "N", "3, 5, 7 or 9 (default 5)"},
-            {"cutoff", "HZ", "cutoff frequency (lowpass, highpass; default 800k)"},
-            {"bandwidth", "HZ", "passband width (bandpass; the same box as --cutoff)"},
-            {"centre", "HZ", "bandpass centre frequency (default 3600k)"},
-            {"center", "HZ", "the same as --centre"},
-            {"impedance", "OHMS", "circuit impedance (default 500)"},
-            {"impedance-change", "OHMS", "bandpass in/out impedance at the tapped ends"},
-        },
-        true,
-        run_lc};
+    return with_response(
+        {"lc",
+         "LC ladder filters: lowpass, highpass, bandpass (the LC window's tables)",
+         "The LC filter window's RUN: the ladder's part values as its sheet prints them, and the\n"
+         "prototype they are scaled from. Values typed into a box that the filter type does not\n"
+         "take (a centre frequency for a lowpass) are refused as the window refuses them.\n"
+         "Example: morvanex-cli lc --type bandpass --method cheby0.10 --poles 5 --centre 3600k \\\n"
+         "           --bandwidth 800k --impedance 500",
+         {
+             {"type", "TYPE", "lowpass, highpass or bandpass (default bandpass)"},
+             {"method", "METHOD", methods + " (default cheby0.10)"},
+             {"poles", "N", "3, 5, 7 or 9 (default 5)"},
+             {"cutoff", "HZ", "cutoff frequency (lowpass, highpass; default 800k)"},
+             {"bandwidth", "HZ", "passband width (bandpass; the same box as --cutoff)"},
+             {"centre", "HZ", "bandpass centre frequency (default 3600k)"},
+             {"center", "HZ", "the same as --centre"},
+             {"impedance", "OHMS", "circuit impedance (default 500)"},
+             {"impedance-change", "OHMS", "bandpass in/out impedance at the tapped ends"},
+         },
+         true,
+         run_lc});
 }
 
 }  // namespace morvanex::cli

@@ -4,6 +4,7 @@
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/lc_design_entries.h"
+#include "cli/commands/response.h"
 #include "lcfilter/designer/designer_outputs.h"
 #include "lcfilter/designer/designer_state.h"
 #include "lcfilter/designer/designer_texts.h"
@@ -77,9 +78,10 @@ Report alternatives_report(const designer::LcDesignerState& state) {
 
 Outcome run_lc_design(const Arguments& arguments) {
     const bool fewest = arguments.has("fewest");
-    if (fewest && (arguments.has("spice") || arguments.has("touchstone"))) {
+    if (fewest &&
+        (arguments.has("spice") || arguments.has("touchstone") || arguments.has("response"))) {
         throw UsageError{
-            "--fewest designs no ladder to write: design a row with its --family "
+            "--fewest designs no ladder to write or show: design a row with its --family "
             "and --order"};
     }
     // Opened, the window shows its own design in its boxes; the options overwrite them.
@@ -106,6 +108,9 @@ Outcome run_lc_design(const Arguments& arguments) {
     }
     if (!designed.done()) throw designer_refusal(designed.message);
 
+    if (arguments.has("response")) {
+        return response_outcome(designer::designed_filter(state), arguments, report);
+    }
     report.add("design", "Design", Cell::text_only(state.title()));
     report.tables.push_back(parts_table(state));
     if (arguments.has("spice")) outcome.spice = designer::spice_netlist(state);
@@ -144,7 +149,7 @@ Command lc_design_command() {
         true,
         lc_design_run::run_lc_design};
     command.writes_touchstone = true;
-    return command;
+    return with_response(std::move(command));
 }
 
 }  // namespace morvanex::cli

@@ -1,10 +1,12 @@
 // rcfilter: the RC filter window's four filters for a cutoff frequency and a key capacitor.
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
+#include "cli/commands/response.h"
 #include "cli/spice_files.h"
 #include "common/numbers.h"
 #include "rcfilter/design.h"
 #include "rcfilter/messages.h"
+#include "rcfilter/response_handover.h"
 #include "rcfilter/settings.h"
 
 namespace morvanex::cli {
@@ -40,6 +42,9 @@ Outcome run_rcfilter(const Arguments& arguments) {
     }
 
     const rcfilter::Design design = rcfilter::design(settings.f_cut, settings.C_base, pi);
+    if (arguments.has("response")) {
+        return response_outcome(rcfilter::designed_filter(design), arguments, report);
+    }
     report.add("cutoff",
                "Cutoff Freq =", si_cell(rcfilter::cutoff_text(design), design.f_cut, 0, "Hz"));
     report.add("note", "Note", Cell::text_only(design.message));
@@ -57,18 +62,19 @@ Outcome run_rcfilter(const Arguments& arguments) {
 }  // namespace
 
 Command rcfilter_command() {
-    return {"rcfilter",
-            "passive RC filters: 6, 12 and 18 dB/Oct lowpass ladders and a highpass",
-            "The RC filter window: one-, two- and three-section lowpass ladders and a one-section\n"
-            "highpass for a cutoff frequency and a key capacitor, as its sheet prints them.\n"
-            "Without options it shows the window's opening design (1000 Hz, 100 nF).\n"
-            "Example: morvanex-cli rcfilter --cutoff 3.4k --key-capacitor 10n",
-            {
-                {"cutoff", "HZ", "cutoff frequency (default 1000)"},
-                {"key-capacitor", "F", "key capacitor (default 100n)"},
-            },
-            true,
-            run_rcfilter};
+    return with_response(
+        {"rcfilter",
+         "passive RC filters: 6, 12 and 18 dB/Oct lowpass ladders and a highpass",
+         "The RC filter window: one-, two- and three-section lowpass ladders and a one-section\n"
+         "highpass for a cutoff frequency and a key capacitor, as its sheet prints them.\n"
+         "Without options it shows the window's opening design (1000 Hz, 100 nF).\n"
+         "Example: morvanex-cli rcfilter --cutoff 3.4k --key-capacitor 10n",
+         {
+             {"cutoff", "HZ", "cutoff frequency (default 1000)"},
+             {"key-capacitor", "F", "key capacitor (default 100n)"},
+         },
+         true,
+         run_rcfilter});
 }
 
 }  // namespace morvanex::cli

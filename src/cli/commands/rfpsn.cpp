@@ -1,10 +1,12 @@
 // rfpsn: both calculators of the RF PSN worksheet.
 #include "cli/cells.h"
 #include "cli/commands/commands.h"
+#include "cli/commands/response.h"
 #include "cli/spice_files.h"
 #include "rfpsn/design.h"
 #include "rfpsn/entries.h"
 #include "rfpsn/messages.h"
+#include "rfpsn/response_handover.h"
 #include "rfpsn/worksheet.h"
 
 namespace morvanex::cli {
@@ -86,6 +88,16 @@ Outcome run_rfpsn(const Arguments& arguments) {
         impedance = rfpsn::impedance_figure(hf.z_hf);
     }
 
+    if (arguments.has("response")) {
+        // The window offers the response of the high-frequency network once it has values.
+        if (!rfpsn::is_computable(hf)) {
+            throw Refused{
+                Message{"The high-frequency network has no finite values to show the "
+                        "response of.",
+                        " Filter response"}};
+        }
+        return response_outcome(rfpsn::designed_filter(hf), arguments, report);
+    }
     Table rc_table{
         "rc_network", "RC network (kHz, Ω, pF as the boxes show them)", {"box", "value"}, {}};
     rc_table.rows = {
@@ -112,28 +124,28 @@ Outcome run_rfpsn(const Arguments& arguments) {
 }  // namespace
 
 Command rfpsn_command() {
-    return {
-        "rfpsn",
-        "RF PSN worksheet: the RC network and the coupled-winding network",
-        "The RF PSN worksheet's two 90-degree networks. RC network: a frequency and the two\n"
-        "resistors (or capacitors) give the other pair; R1 and C1 are one branch, R2 and C2 the\n"
-        "other. High-frequency network: a frequency and the system impedance (or the\n"
-        "inductance of both windings in series) give the rest and the capacitor at the tap.\n"
-        "Without options it shows the window's opening values.\n"
-        "Example: morvanex-cli rfpsn --frequency 7M --hf-frequency 455k --hf-impedance 750",
-        {
-            {"frequency", "HZ", "RC network: frequency (default 455k)"},
-            {"r1", "OHMS", "RC network: resistor R1 (default 1000)"},
-            {"r2", "OHMS", "RC network: resistor R2 (default 1000)"},
-            {"c1", "F", "RC network: capacitor C1, instead of R1"},
-            {"c2", "F", "RC network: capacitor C2, instead of R2"},
-            {"hf-frequency", "HZ", "high-frequency network: frequency (default 3550k)"},
-            {"hf-impedance", "OHMS", "high-frequency network: system impedance (default 500)"},
-            {"hf-inductance", "H",
-             "high-frequency network: both windings in series, instead of the impedance"},
-        },
-        true,
-        run_rfpsn};
+    return with_response(
+        {"rfpsn",
+         "RF PSN worksheet: the RC network and the coupled-winding network",
+         "The RF PSN worksheet's two 90-degree networks. RC network: a frequency and the two\n"
+         "resistors (or capacitors) give the other pair; R1 and C1 are one branch, R2 and C2 the\n"
+         "other. High-frequency network: a frequency and the system impedance (or the\n"
+         "inductance of both windings in series) give the rest and the capacitor at the tap.\n"
+         "Without options it shows the window's opening values.\n"
+         "Example: morvanex-cli rfpsn --frequency 7M --hf-frequency 455k --hf-impedance 750",
+         {
+             {"frequency", "HZ", "RC network: frequency (default 455k)"},
+             {"r1", "OHMS", "RC network: resistor R1 (default 1000)"},
+             {"r2", "OHMS", "RC network: resistor R2 (default 1000)"},
+             {"c1", "F", "RC network: capacitor C1, instead of R1"},
+             {"c2", "F", "RC network: capacitor C2, instead of R2"},
+             {"hf-frequency", "HZ", "high-frequency network: frequency (default 3550k)"},
+             {"hf-impedance", "OHMS", "high-frequency network: system impedance (default 500)"},
+             {"hf-inductance", "H",
+              "high-frequency network: both windings in series, instead of the impedance"},
+         },
+         true,
+         run_rfpsn});
 }
 
 }  // namespace morvanex::cli

@@ -1,0 +1,98 @@
+#include "filterresponse/response_texts.h"
+
+#include <charconv>
+
+#include "common/numbers.h"
+
+namespace morvanex::filterresponse {
+
+std::string losses_refusal_text(LossSettings::Refusal why) {
+    using Refusal = LossSettings::Refusal;
+    switch (why) {
+        case Refusal::InductorQ:
+            return "Inductor Q: enter a number above 0.";
+        case Refusal::CapacitorQ:
+            return "Capacitor Q: enter a number above 0.";
+        case Refusal::GainBandwidth:
+            return "Op-amp gain-bandwidth: enter 0.001 MHz (1 kHz) or more, or leave the box "
+                   "empty for ideal op-amps.";
+        case Refusal::None:
+            break;
+    }
+    return {};
+}
+
+std::string termination_refusal_text(FilterResponseState::TerminationRefusal why) {
+    using Refusal = FilterResponseState::TerminationRefusal;
+    switch (why) {
+        case Refusal::Source:
+            return "Source impedance: enter 0 Ω or more.";
+        case Refusal::Load:
+            return "Load impedance: enter a number above 0 Ω, or leave the box empty for an "
+                   "open output.";
+        case Refusal::None:
+            break;
+    }
+    return {};
+}
+
+std::string yield_refusal_text(FilterResponseState::YieldRefusal why) {
+    using R = FilterResponseState::YieldRefusal;
+    switch (why) {
+        case R::ResistorTolerance:
+            return "Resistors ±: enter a tolerance from 0 to 50 %.";
+        case R::CapacitorTolerance:
+            return "Capacitors ±: enter a tolerance from 0 to 50 %.";
+        case R::InductorTolerance:
+            return "Inductors ±: enter a tolerance from 0 to 50 %.";
+        case R::Trials:
+            return "Trials: enter a whole number from 1 to 100000.";
+        case R::Seed:
+            return "Seed: enter a whole number from 0 to 18446744073709551615.";
+        case R::PassLoss:
+            return "Passband loss limit: enter a number of dB above 0.";
+        case R::StopFrequency:
+            return "Stop frequency: enter a frequency above 0 Hz outside the passband.";
+        case R::StopAttenuation:
+            return "Attenuation there: enter a number of dB above 0.";
+        case R::None:
+            break;
+    }
+    return {};
+}
+
+std::string no_yield_text() {
+    return "A yield needs a filter (not a phase splitter)";
+}
+
+std::string no_touchstone_file_text() {
+    return "A Touchstone file needs a filter between two resistive terminations: nothing was "
+           "written.";
+}
+
+std::optional<std::uint64_t> seed_from_text(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string yield_text(const YieldResult& result) {
+    return fixed_decimal_text(result.yield * 100, 1) + " %";
+}
+
+std::string yield_detail_text(const FilterResponseState& state) {
+    const YieldResult& r = *state.yield_result();
+    const YieldMask& m = state.yield_mask();
+    // Several filters (the RC sheet's): the run is of the first.
+    const auto& circuits = state.design().circuits;
+    const std::string of_which = circuits.size() > 1 ? " of " + circuits.front().name : "";
+    return "of " + std::to_string(r.margins_db.size()) + " trials" + of_which + " within " +
+           db_text(m.pass_loss_db) + " from " + frequency_text(m.pass_low_hz) + " to " +
+           frequency_text(m.pass_high_hz) + ", at least " + db_text(m.stop_db) + " down at " +
+           frequency_text(m.stop_hz);
+}
+
+}  // namespace morvanex::filterresponse
