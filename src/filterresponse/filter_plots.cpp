@@ -198,7 +198,12 @@ Plot yield_histogram_plot(const YieldResult& result) {
     const double high = std::max(last, 0.0);
     const double margin = std::max(0.5, (high - low) * 0.05);
     plot.x_range = {low - margin, high + margin};
-    fit_y(plot, 0, highest > 0 ? highest * 1.05 : 1);
+    // Three counts at most on its axis: the histogram sits low in the side column, and more
+    // labels than that crowd each other out to dots.
+    const double top_count = highest > 0 ? highest * 1.05 : 1;
+    const double count_step = nice_step(top_count / 2);
+    plot.y_range = {0, std::ceil(top_count / count_step - 1e-9) * count_step};
+    plot.y_ticks = static_cast<int>(std::lround(plot.y_range.high / count_step)) + 1;
     plot.markers.push_back({"Mask", 0, kMaskColour});
     plot.series.push_back(std::move(bars));
     return plot;

@@ -436,7 +436,8 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
             });
     yield_detail_->setWordWrap(true);
     histogram_ = add_plot(panel, QStringLiteral("Histogram"), 1);
-    histogram_->setMinimumHeight(140);
+    // Lower than this, the chart elides its title and axis labels to dots.
+    histogram_->setMinimumHeight(165);
 }
 
 void FilterResponseForm::show_default_mask() {
