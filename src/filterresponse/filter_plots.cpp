@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/plot_scale.h"
 #include "filterresponse/filter_figures.h"
 #include "filterresponse/response_sweep.h"
 
@@ -31,15 +32,6 @@ Rgb colour_of(std::size_t variant, std::size_t circuit) {
 
 PlotStyle style_of(std::size_t variant) {
     return variant == 0 ? PlotStyle::Line : PlotStyle::Dashed;
-}
-
-// The smallest of 1, 2 and 5 times a power of ten that is at least `value`.
-double nice_step(double value) {
-    const double decade = std::pow(10.0, std::floor(std::log10(value)));
-    for (double step : {1.0, 2.0, 5.0, 10.0}) {
-        if (step * decade >= value * (1 - 1e-12)) return step * decade;
-    }
-    return 10 * decade;
 }
 
 // low..high widened to whole steps of about an eighth of the span.
@@ -185,25 +177,16 @@ Plot yield_histogram_plot(const YieldResult& result) {
     plot.x_title = "Margin (dB; below 0 fails)";
     plot.y_title = "Trials";
     const YieldHistogram& h = result.histogram;
-    PlotSeries bars{"Trials", kBarColour, PlotStyle::Bars, {}, h.width};
     int highest = 0;
-    for (std::size_t i = 0; i < h.counts.size(); ++i) {
-        bars.points.push_back(
-            {h.first_edge + h.width * static_cast<double>(i), static_cast<double>(h.counts[i])});
-        highest = std::max(highest, h.counts[i]);
-    }
+    PlotSeries bars =
+        histogram_bars("Trials", kBarColour, h.first_edge, h.width, h.counts, highest);
     const double last = h.first_edge + h.width * static_cast<double>(h.counts.size());
     // The mask's edge stays in sight beside the bars.
     const double low = std::min(h.first_edge, 0.0);
     const double high = std::max(last, 0.0);
     const double margin = std::max(0.5, (high - low) * 0.05);
     plot.x_range = {low - margin, high + margin};
-    // Three counts at most on its axis: the histogram sits low in the side column, and more
-    // labels than that crowd each other out to dots.
-    const double top_count = highest > 0 ? highest * 1.05 : 1;
-    const double count_step = nice_step(top_count / 2);
-    plot.y_range = {0, std::ceil(top_count / count_step - 1e-9) * count_step};
-    plot.y_ticks = static_cast<int>(std::lround(plot.y_range.high / count_step)) + 1;
+    set_count_axis(plot, highest);
     plot.markers.push_back({"Mask", 0, kMaskColour});
     plot.series.push_back(std::move(bars));
     return plot;

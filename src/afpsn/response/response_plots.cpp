@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/plot_scale.h"
 
 namespace morvanex::afpsn {
 
@@ -25,15 +26,6 @@ bool in_band(const ResponseView& view, double f) {
     return f >= view.band_low && f <= view.band_high;
 }
 
-// The smallest of 1, 2 and 5 times a power of ten that is at least `value`.
-double nice_ceiling(double value) {
-    const double decade = std::pow(10.0, std::floor(std::log10(value)));
-    for (double step : {1.0, 2.0, 5.0, 10.0}) {
-        if (step * decade >= value * (1 - 1e-12)) return step * decade;
-    }
-    return 10 * decade;
-}
-
 // Minus infinity and NaN go to the floor; a plot gets no infinite value.
 struct Axis {
     PlotRange range;
@@ -43,13 +35,13 @@ struct Axis {
 // low..high widened to whole 1-2-5 steps, with at most `most_ticks` ticks.
 Axis nice_axis(double low, double high, int most_ticks = 9) {
     const double span = high > low ? high - low : 1;
-    double step = nice_ceiling(span / (most_ticks - 1));
+    double step = nice_step(span / (most_ticks - 1));
     for (;;) {
         const double first = std::floor(low / step + 1e-9) * step;
         const double last = std::ceil(high / step - 1e-9) * step;
         const int ticks = static_cast<int>(std::lround((last - first) / step)) + 1;
         if (ticks <= most_ticks) return {{first, last}, ticks};
-        step = nice_ceiling(step * 1.5);
+        step = nice_step(step * 1.5);
     }
 }
 
@@ -128,7 +120,7 @@ Plot phase_plot(const ResponseView& view) {
     if (view.standard) widen(*view.standard);
     // Centred on 90 degrees; a network that misses by tens of degrees is no PSN in this
     // band, and gets the whole half turn in steps of 30.
-    const double half = nice_ceiling(std::max(1.5 * deviation, 1e-4));
+    const double half = nice_step(std::max(1.5 * deviation, 1e-4));
     const Axis y = half <= 10 ? nice_axis(90 - half, 90 + half) : Axis{{0, 180}, 7};
     plot.y_range = y.range;
     plot.y_ticks = y.ticks;
@@ -174,13 +166,9 @@ Plot histogram_plot(const ToleranceResult& result, double target_db) {
     plot.x_title = "Worst suppression in the band (dB)";
     plot.y_title = "Trials";
     const Histogram& h = result.histogram;
-    PlotSeries bars{"Trials", kBarColour, PlotStyle::Bars, {}, h.width};
     int highest = 0;
-    for (std::size_t i = 0; i < h.counts.size(); ++i) {
-        bars.points.push_back(
-            {h.first_edge + h.width * static_cast<double>(i), static_cast<double>(h.counts[i])});
-        highest = std::max(highest, h.counts[i]);
-    }
+    PlotSeries bars =
+        histogram_bars("Trials", kBarColour, h.first_edge, h.width, h.counts, highest);
     const double first = h.first_edge;
     const double last = h.first_edge + h.width * static_cast<double>(h.counts.size());
     const double target = -target_db;
@@ -189,13 +177,9 @@ Plot histogram_plot(const ToleranceResult& result, double target_db) {
     const double high = std::max(last, target);
     const double margin = std::max(1.0, (high - low) * 0.05);
     const Axis x = nice_axis(low - margin, high + margin);
-    // Three counts at most: a histogram sits low beside the plots, and more labels than that
-    // would crowd each other out.
-    const Axis y = nice_axis(0, highest > 0 ? highest * 1.05 : 1, 3);
     plot.x_range = x.range;
     plot.x_ticks = x.ticks;
-    plot.y_range = y.range;
-    plot.y_ticks = y.ticks;
+    set_count_axis(plot, highest);
     plot.markers.push_back({"Target", target, kTargetColour});
     plot.series.push_back(std::move(bars));
     return plot;
