@@ -6,10 +6,12 @@
 #include "app/language_choice.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/remembered_settings.h"
+#include "common/ui/vector_state_filter.h"
 #include "common/ui/window_services.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    morvanex::keep_vector_state_clean(app);
     QApplication::setApplicationName(QStringLiteral("Morvanex"));
     QApplication::setDesktopFileName(QStringLiteral("morvanex"));
     QApplication::setWindowIcon(morvanex::program_icon());

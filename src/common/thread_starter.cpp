@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/vector_state.h"
+
 namespace morvanex {
 
 ThreadStarter system_threads() {
@@ -11,6 +13,12 @@ ThreadStarter system_threads() {
 
 std::optional<std::thread> try_start_thread(const ThreadStarter& starter,
                                             std::function<void()> work, std::string* why) {
+    // A new thread starts with its parent's vector registers; the window thread's may be left
+    // half in use by Qt, which would slow every double operation of the work.
+    work = [work = std::move(work)] {
+        clear_upper_vector_state();
+        work();
+    };
     try {
         std::thread started = starter ? starter(std::move(work)) : std::thread(std::move(work));
         if (started.joinable()) return started;

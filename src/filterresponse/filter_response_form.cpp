@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "common/numbers.h"
 #include "common/si_number.h"
@@ -311,23 +312,25 @@ void FilterResponseForm::show_results() {
         return;
     }
     source_->setText(fr_qtext(state_.design().title));
-    for (auto& [name, panel] : plot_panels_) panel->hide();
+    // Only what changes is shown or hidden: hiding every plot and figure and showing them
+    // again laid the window out anew and resized every chart, a fifth of a redraw's time.
+    std::set<std::string> plots_shown;
     for (filterresponse::NamedPlot& p : state_.plots()) {
-        PlotPanel* panel = plot_panels_.at(p.name);
-        panel->show_plot(std::move(p.plot));
-        panel->show();
+        plot_panels_.at(p.name)->show_plot(std::move(p.plot));
+        plots_shown.insert(p.name);
     }
-    for (auto& [key, labels] : figure_labels_) {
-        labels.first->hide();
-        labels.second->hide();
-    }
+    for (auto& [name, panel] : plot_panels_) panel->setVisible(plots_shown.count(name) > 0);
+    std::set<std::string> figures_shown;
     for (const filterresponse::FilterFigure& f : state_.figures()) {
         const auto found = figure_labels_.find(f.key);
         if (found == figure_labels_.end()) continue;
         found->second.first->setText(fr_qtext(f.caption));
         found->second.second->setText(fr_qtext(f.text));
-        found->second.first->show();
-        found->second.second->show();
+        figures_shown.insert(f.key);
+    }
+    for (auto& [key, labels] : figure_labels_) {
+        labels.first->setVisible(figures_shown.count(key) > 0);
+        labels.second->setVisible(figures_shown.count(key) > 0);
     }
     QString notes;
     for (const std::string& line : state_.design().notes) notes += fr_qtext(line) + '\n';

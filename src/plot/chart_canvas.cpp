@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/plot_thinning.h"
+#include "plot/chart_grid.h"
 #include "common/ui/plot_canvas.h"
 
 namespace {
@@ -49,10 +51,10 @@ AxisScale x_scale_of(const Plot& plot) {
     return {1, title};
 }
 
-QList<QPointF> points_of(const PlotSeries& series, double divisor) {
+QList<QPointF> points_of(const std::vector<PlotPoint>& drawn, double divisor) {
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(series.points.size()));
-    for (const PlotPoint& p : series.points) points.append(QPointF(p.x / divisor, p.y));
+    points.reserve(static_cast<qsizetype>(drawn.size()));
+    for (const PlotPoint& p : drawn) points.append(QPointF(p.x / divisor, p.y));
     return points;
 }
 
@@ -72,6 +74,12 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
   public:
     explicit ChartCanvas(QWidget* parent) : QChartView(new QChart(), parent) {
         setRenderHint(QPainter::Antialiasing);
+        // The view paints the chart's background and grid (plot/chart_grid.h); the chart's
+        // own background would cover the grid.
+        setBackgroundBrush(chart()->backgroundBrush());
+        chart()->setBackgroundVisible(false);
+        // A new plot area leaves the old grid where no item is redrawn.
+        connect(chart(), &QChart::plotAreaChanged, viewport(), qOverload<>(&QWidget::update));
         chart()->legend()->setAlignment(Qt::AlignBottom);
         chart()->setMargins(QMargins(2, 2, 2, 2));
         viewport()->setMouseTracking(true);
@@ -89,6 +97,8 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         anchor_ = nullptr;
         x_axis_ = nullptr;
         y_axis_ = nullptr;
+        grid_ = {};
+        viewport()->update();
         c->setTitle(QString::fromStdString(plot.title));
         // Nothing to show yet: the title alone says so, without empty axes.
         if (plot.series.empty()) return;
@@ -98,8 +108,9 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         y_axis_->setTitleText(QString::fromStdString(plot.y_title));
         c->addAxis(x_axis_, Qt::AlignBottom);
         c->addAxis(y_axis_, Qt::AlignLeft);
+        grid_ = morvanex::plot::take_over_grid(x_axis_, y_axis_);
         if (plot.band) add_band(plot);
-        for (const PlotSeries& s : plot.series) add_series(s);
+        for (const PlotSeries& s : plot.series) add_series(plot, s);
         for (const morvanex::PlotMarker& m : plot.markers) add_marker(plot, m);
     }
 
@@ -108,6 +119,11 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
     }
 
   protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override {
+        QChartView::drawBackground(painter, rect);
+        if (!getenv("NOG")) morvanex::plot::paint_grid(*painter, *chart(), anchor_, grid_);
+    }
+
     void mouseMoveEvent(QMouseEvent* event) override {
         QChartView::mouseMoveEvent(event);
         if (!hover_) return;
@@ -204,7 +220,7 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         hide_from_legend(band);
     }
 
-    void add_series(const PlotSeries& s) {
+    void add_series(const Plot& plot, const PlotSeries& s) {
         const QColor colour = colour_of(s.colour);
         if (s.style == PlotStyle::Bars) {
             auto* outline = new QLineSeries();
@@ -222,7 +238,7 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         QPen pen(colour, 2);
         if (s.style == PlotStyle::Dashed) pen.setStyle(Qt::DashLine);
         line->setPen(pen);
-        line->replace(points_of(s, x_scale_.divisor));
+        line->replace(points_of(morvanex::thinned_for_drawing(s.points, plot), x_scale_.divisor));
         attach(line);
     }
 
@@ -236,6 +252,7 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
     }
 
     AxisScale x_scale_;
+    morvanex::plot::ChartGrid grid_;
     QAbstractAxis* x_axis_ = nullptr;
     QValueAxis* y_axis_ = nullptr;
     QAbstractSeries* anchor_ = nullptr;  // maps positions to values

@@ -5,11 +5,13 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "common/ui/vector_state_filter.h"
 #include "driver.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    morvanex::keep_vector_state_clean(app);
     QApplication::setQuitOnLastWindowClosed(false);
 
     QTextStream out(stdout);

@@ -13,6 +13,7 @@
 #include "common/ui/qt_colour.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_services.h"
+#include "common/vector_state.h"
 
 namespace morvanex {
 
@@ -121,6 +122,9 @@ QPushButton* ToolForm::add_print_button(const ButtonSpec& spec) {
 
 void ToolForm::busy(const std::function<void()>& work) {
     BusyPointer pointer;
+    // Qt's own calls (setting a text, for one) may leave the vector registers' upper halves
+    // in use, which slows every double operation of the design that follows tenfold.
+    clear_upper_vector_state();
     work();
 }
 
