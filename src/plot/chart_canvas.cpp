@@ -70,6 +70,22 @@ QList<QPointF> bar_outline(const PlotSeries& series, double divisor) {
     return points;
 }
 
+// The words before ": " that every curve's name starts with ("Ideal: 6dB/Oct", "Ideal:
+// Highpass"), or nothing. The legend then shows the rest and the title the shared part: a row
+// of "Ideal: ..." names is elided to "Ideal: 6..." on a plot of ordinary width.
+QString shared_name_prefix(const Plot& plot) {
+    QString prefix;
+    for (const PlotSeries& s : plot.series) {
+        const QString name = QString::fromStdString(s.name);
+        const qsizetype colon = name.indexOf(QLatin1String(": "));
+        if (colon <= 0) return {};
+        const QString head = name.left(colon);
+        if (!prefix.isEmpty() && head != prefix) return {};
+        prefix = head;
+    }
+    return plot.series.size() > 1 ? prefix : QString();
+}
+
 class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
   public:
     explicit ChartCanvas(QWidget* parent) : QChartView(new QChart(), parent) {
@@ -81,6 +97,8 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         // A new plot area leaves the old grid where no item is redrawn.
         connect(chart(), &QChart::plotAreaChanged, viewport(), qOverload<>(&QWidget::update));
         chart()->legend()->setAlignment(Qt::AlignBottom);
+        // A name the legend had to shorten shows whole under the pointer.
+        chart()->legend()->setShowToolTips(true);
         chart()->setMargins(QMargins(2, 2, 2, 2));
         viewport()->setMouseTracking(true);
     }
@@ -99,7 +117,10 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         y_axis_ = nullptr;
         grid_ = {};
         viewport()->update();
-        c->setTitle(QString::fromStdString(plot.title));
+        legend_prefix_ = shared_name_prefix(plot);
+        const QString title = QString::fromStdString(plot.title);
+        c->setTitle(legend_prefix_.isEmpty() ? title : title + QLatin1String(" (") +
+                                                            legend_prefix_ + QLatin1Char(')'));
         // Nothing to show yet: the title alone says so, without empty axes.
         if (plot.series.empty()) return;
         x_scale_ = x_scale_of(plot);
@@ -220,6 +241,11 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         hide_from_legend(band);
     }
 
+    QString legend_name(const PlotSeries& s) const {
+        const QString name = QString::fromStdString(s.name);
+        return legend_prefix_.isEmpty() ? name : name.mid(legend_prefix_.size() + 2);
+    }
+
     void add_series(const Plot& plot, const PlotSeries& s) {
         const QColor colour = colour_of(s.colour);
         if (s.style == PlotStyle::Bars) {
@@ -227,14 +253,14 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
             outline->replace(bar_outline(s, x_scale_.divisor));
             auto* bars = new QAreaSeries(outline);
             outline->setParent(bars);
-            bars->setName(QString::fromStdString(s.name));
+            bars->setName(legend_name(s));
             bars->setColor(colour);
             bars->setBorderColor(colour.darker(150));
             attach(bars);
             return;
         }
         auto* line = new QLineSeries();
-        line->setName(QString::fromStdString(s.name));
+        line->setName(legend_name(s));
         QPen pen(colour, 2);
         if (s.style == PlotStyle::Dashed) pen.setStyle(Qt::DashLine);
         line->setPen(pen);
@@ -252,6 +278,7 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
     }
 
     AxisScale x_scale_;
+    QString legend_prefix_;
     morvanex::plot::ChartGrid grid_;
     QAbstractAxis* x_axis_ = nullptr;
     QValueAxis* y_axis_ = nullptr;
