@@ -1,11 +1,10 @@
 #include "afpsn/optimum/optimum.h"
 
 #include <algorithm>
-#include <boost/math/special_functions/ellint_rf.hpp>
-#include <boost/math/special_functions/jacobi_elliptic.hpp>
 #include <cmath>
 
 #include "afpsn/network/standard_values.h"
+#include "common/elliptic_functions.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {

@@ -1,11 +1,10 @@
 #include "lcfilter/synthesis/elliptic_rational.h"
 
 #include <algorithm>
-#include <boost/math/special_functions/ellint_rf.hpp>
-#include <boost/math/special_functions/jacobi_elliptic.hpp>
 #include <cmath>
 #include <numbers>
 
+#include "common/elliptic_functions.h"
 #include "lcfilter/synthesis/bracketed_root.h"
 
 namespace morvanex::lcfilter::synthesis {
