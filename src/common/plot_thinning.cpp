@@ -60,8 +60,8 @@ std::vector<PlotPoint> thinned_for_drawing(const std::vector<PlotPoint>& points,
     if (n <= 2) return points;
     const bool log_x = plot.log_x && plot.x_range.low > 0 && plot.x_range.high > 0;
     const double x_low = log_x ? std::log10(plot.x_range.low) : plot.x_range.low;
-    const double x_span = span_or_one(
-        (log_x ? std::log10(plot.x_range.high) : plot.x_range.high) - x_low);
+    const double x_span =
+        span_or_one((log_x ? std::log10(plot.x_range.high) : plot.x_range.high) - x_low);
     const double y_span = span_or_one(plot.y_range.high - plot.y_range.low);
 
     std::vector<Normalised> at(n);

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "common/plot_thinning.h"
-#include "plot/chart_grid.h"
 #include "common/ui/plot_canvas.h"
+#include "plot/chart_grid.h"
 
 namespace {
 
@@ -119,8 +119,9 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
         viewport()->update();
         legend_prefix_ = shared_name_prefix(plot);
         const QString title = QString::fromStdString(plot.title);
-        c->setTitle(legend_prefix_.isEmpty() ? title : title + QLatin1String(" (") +
-                                                            legend_prefix_ + QLatin1Char(')'));
+        c->setTitle(legend_prefix_.isEmpty()
+                        ? title
+                        : title + QLatin1String(" (") + legend_prefix_ + QLatin1Char(')'));
         // Nothing to show yet: the title alone says so, without empty axes.
         if (plot.series.empty()) return;
         x_scale_ = x_scale_of(plot);

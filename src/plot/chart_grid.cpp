@@ -18,8 +18,7 @@ bool within(double v, double low, double high) {
 }
 
 // Decades for the major lines; 2..9 times each decade for the minor ones, as on log paper.
-void log_lines(const QLogValueAxis& axis, std::vector<double>& major,
-               std::vector<double>& minor) {
+void log_lines(const QLogValueAxis& axis, std::vector<double>& major, std::vector<double>& minor) {
     const double low = axis.min();
     const double high = axis.max();
     if (!(low > 0) || !(high > low)) return;
@@ -79,8 +78,7 @@ ChartGrid take_over_grid(QAbstractAxis* x_axis, QAbstractAxis* y_axis) {
     return grid;
 }
 
-void paint_grid(QPainter& painter, QChart& chart, QAbstractSeries* anchor,
-                const ChartGrid& grid) {
+void paint_grid(QPainter& painter, QChart& chart, QAbstractSeries* anchor, const ChartGrid& grid) {
     if (!anchor) return;
     const QRectF area = chart.mapRectToScene(chart.plotArea());
     if (area.isEmpty()) return;

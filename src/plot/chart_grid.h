@@ -28,12 +28,12 @@ struct ChartGrid {
 };
 
 // The grid the axes would draw, in their values, with the theme's colours; the axes' own lines
-// are turned off (their labels and titles stay). Call once the axes are on the chart (the theme has given them pens).
+// are turned off (their labels and titles stay). Call once the axes are on the chart (the theme has
+// given them pens).
 ChartGrid take_over_grid(QAbstractAxis* x_axis, QAbstractAxis* y_axis);
 
-// Draws `grid` across the chart's plot area, with the axis lines and their ticks; `painter` is in scene coordinates, as in
-// QGraphicsView::drawBackground, and `anchor` is a series on both axes.
-void paint_grid(QPainter& painter, QChart& chart, QAbstractSeries* anchor,
-                const ChartGrid& grid);
+// Draws `grid` across the chart's plot area, with the axis lines and their ticks; `painter` is in
+// scene coordinates, as in QGraphicsView::drawBackground, and `anchor` is a series on both axes.
+void paint_grid(QPainter& painter, QChart& chart, QAbstractSeries* anchor, const ChartGrid& grid);
 
 }  // namespace morvanex::plot
