@@ -203,7 +203,9 @@ class ChartCanvas final : public QChartView, public morvanex::PlotCanvas {
             log->setBase(10);
             log->setLabelFormat(QStringLiteral("%g"));
             log->setMinorTickCount(8);
-            log->setRange(low, high);
+            // A decade at the low end is labelled: 0.1 is not exact in binary, and Qt, taking
+            // the first label at the decade at or above the low end, began at 1 instead.
+            log->setRange(low * (1 - 1e-12), high);
             axis = log;
         } else {
             axis = linear_axis(low, high, plot.x_ticks);
