@@ -22,19 +22,19 @@ DesignedFilter bandpass(int poles) {
 TEST(FilterYield, SameTrialsWhateverTheThreadsAndExactPartsAllPass) {
     const DesignedFilter d = bandpass(5);
     const circuit::FilterCircuit& c = d.circuits[0].circuit;
-    const YieldMask mask = default_mask(d, c);
+    const YieldMask mask = default_mask(d, d.circuits[0]);
     ASSERT_EQ(mask.check(), YieldMask::Refusal::None);
     YieldSettings s;
     s.trials = 200;
     const auto f = sweep_frequencies(d);
     const YieldResult one = run_yield(c, s, mask, f, {}, nullptr, 1);
     const YieldResult two = run_yield(c, s, mask, f, {}, nullptr, 2);
-    ASSERT_EQ(one.margins_db.size(), 200u);
-    EXPECT_EQ(one.margins_db, two.margins_db);
+    ASSERT_EQ(one.margins.size(), 200u);
+    EXPECT_EQ(one.margins, two.margins);
     EXPECT_EQ(one.yield, two.yield);
     EXPECT_GT(one.yield, 0);
     EXPECT_LT(one.yield, 1);  // 5 % parts in a 0.1 dB Chebyshev: some fail its 0.6 dB limit
-    ASSERT_EQ(one.median_db.size(), f.size());
+    ASSERT_EQ(one.median.size(), f.size());
     int counted = 0;
     for (int n : one.histogram.counts) counted += n;
     EXPECT_EQ(counted, 200);
@@ -44,16 +44,16 @@ TEST(FilterYield, SameTrialsWhateverTheThreadsAndExactPartsAllPass) {
     const YieldResult all = run_yield(c, exact, mask, f);
     EXPECT_EQ(all.yield, 1);
     // With exact parts every trial is the nominal filter, 3 dB or more inside the mask.
-    EXPECT_GE(all.margins_db[0], 0);
-    EXPECT_NEAR(all.median_db[kSweepIntervals / 2], *level_db_at(c, d.cutoff_hz), 1e-9);
+    EXPECT_GE(all.margins[0], 0);
+    EXPECT_NEAR(all.median[kSweepIntervals / 2], *level_db_at(c, d.cutoff_hz), 1e-9);
 }
 
 TEST(FilterYield, RefusesAMaskAndSettingsNoFilterCouldMeet) {
     const DesignedFilter d = bandpass(5);
-    YieldMask m = default_mask(d, d.circuits[0].circuit);
+    YieldMask m = default_mask(d, d.circuits[0]);
     m.stop_hz = d.cutoff_hz;  // inside the passband
     EXPECT_EQ(m.check(), YieldMask::Refusal::StopFrequency);
-    m = default_mask(d, d.circuits[0].circuit);
+    m = default_mask(d, d.circuits[0]);
     m.pass_loss_db = 0;
     EXPECT_EQ(m.check(), YieldMask::Refusal::PassLoss);
     m.pass_loss_db = 1;
@@ -79,10 +79,10 @@ TEST(FilterYield, CancelledRunKeepsNothing) {
     const DesignedFilter d = bandpass(9);
     const std::atomic<bool> cancel{true};
     const YieldResult r =
-        run_yield(d.circuits[0].circuit, YieldSettings{}, default_mask(d, d.circuits[0].circuit),
+        run_yield(d.circuits[0].circuit, YieldSettings{}, default_mask(d, d.circuits[0]),
                   sweep_frequencies(d), {}, &cancel, 2);
     EXPECT_TRUE(r.cancelled);
-    EXPECT_TRUE(r.margins_db.empty());
+    EXPECT_TRUE(r.margins.empty());
 }
 
 }  // namespace
