@@ -202,10 +202,9 @@ std::vector<NamedPlot> FilterResponseState::plots() const {
     std::vector<NamedPlot> plots = filter_plots(*design_, variants_);
     if (yield_) {
         // Several filters: the curves say which one the run was of.
-        const std::string of_which =
-            yield_of_splitter() || design_->circuits.size() < 2
-                ? std::string()
-                : design_->circuits.at(yield_circuit_).name;
+        const std::string of_which = yield_of_splitter() || design_->circuits.size() < 2
+                                         ? std::string()
+                                         : design_->circuits.at(yield_circuit_).name;
         add_yield_curves(plots, *yield_, *design_, of_which);
     }
     return plots;

@@ -94,7 +94,8 @@ std::string yield_detail_text(const FilterResponseState& state) {
     const std::string trials = "of " + std::to_string(r.margins.size()) + " trials";
     if (state.yield_of_splitter()) {
         const SplitterMask& m = state.yield_splitter_mask();
-        const double target = state.yield_job().splitter ? state.yield_job().splitter->target_deg : 0;
+        const double target =
+            state.yield_job().splitter ? state.yield_job().splitter->target_deg : 0;
         const std::string band = r.frequencies.empty()
                                      ? std::string()
                                      : " from " + frequency_text(r.frequencies.front()) + " to " +
@@ -108,8 +109,8 @@ std::string yield_detail_text(const FilterResponseState& state) {
     const std::string of_which =
         circuits.size() > 1 ? " of " + circuits.at(state.yield_circuit()).name : "";
     return trials + of_which + " within " + db_text(m.pass_loss_db) + " from " +
-           frequency_text(m.pass_low_hz) + " to " + frequency_text(m.pass_high_hz) +
-           ", at least " + db_text(m.stop_db) + " down at " + frequency_text(m.stop_hz);
+           frequency_text(m.pass_low_hz) + " to " + frequency_text(m.pass_high_hz) + ", at least " +
+           db_text(m.stop_db) + " down at " + frequency_text(m.stop_hz);
 }
 
 }  // namespace morvanex::filterresponse

@@ -62,11 +62,11 @@ class SplitterMeter {
         for (std::size_t k = 0; k < frequencies.size(); ++k) {
             const double f = frequencies[k];
             if (!first_->solve(f)) return std::nullopt;
-            const std::complex<double> ha = first_->voltage(base_first_.out) /
-                                            first_->voltage(base_first_.src);
+            const std::complex<double> ha =
+                first_->voltage(base_first_.out) / first_->voltage(base_first_.src);
             if (!second_->solve(f)) return std::nullopt;
-            const std::complex<double> hb = second_->voltage(base_second_.out) /
-                                            second_->voltage(base_second_.src);
+            const std::complex<double> hb =
+                second_->voltage(base_second_.out) / second_->voltage(base_second_.src);
             if (!(std::abs(ha) > 0) || !(std::abs(hb) > 0) || !std::isfinite(std::abs(ha)) ||
                 !std::isfinite(std::abs(hb))) {
                 answered = false;
@@ -130,14 +130,18 @@ std::optional<SplitterWorst> splitter_worst(const SplitterPair& pair,
                                             const std::vector<double>& frequencies) {
     auto meter = SplitterMeter::of(pair);
     if (!meter || frequencies.empty()) return std::nullopt;
+    // Measured as a trial is, with every part exact, so that such a trial gives these very
+    // figures (a system updated solves to the last bit a little differently from a new one).
+    YieldSettings exact;
+    exact.resistor_percent = exact.capacitor_percent = exact.inductor_percent = 0;
+    std::mt19937_64 unused = yield_trial_generator(0, 0);
+    if (!meter->draw(exact, unused)) return std::nullopt;
     return meter->measure(frequencies, nullptr);
 }
 
 SplitterMask default_splitter_mask(const SplitterWorst& nominal) {
     // Up to the step, not past it for a figure already on one (rounding noise aside).
-    const auto up = [](double value, double step) {
-        return std::ceil(value / step - 1e-6) * step;
-    };
+    const auto up = [](double value, double step) { return std::ceil(value / step - 1e-6) * step; };
     return {up(nominal.phase_error_deg + 1, 0.1), up(nominal.balance_db + 0.5, 0.01)};
 }
 

@@ -57,10 +57,11 @@ struct YieldMask {
     Refusal check() const;
 };
 
-// From the design and one of its circuits (of its own kind where it has one): its passband (a lowpass's from a hundredth of its cutoff), a loss limit of
-// its ripple (3.01 dB where it promises none, its edge being its -3 dB point) and 0.5 dB, and the
-// stop frequency at twice the cutoff (half a highpass's; a bandpass's upper edge plus its width)
-// with the nominal filter's attenuation there less 3 dB.
+// From the design and one of its circuits (of its own kind where it has one): its passband (a
+// lowpass's from a hundredth of its cutoff), a loss limit of its ripple (3.01 dB where it promises
+// none, its edge being its -3 dB point) and 0.5 dB, and the stop frequency at twice the cutoff
+// (half a highpass's; a bandpass's upper edge plus its width) with the nominal filter's attenuation
+// there less 3 dB.
 YieldMask default_mask(const DesignedFilter& design, const NamedCircuit& nominal);
 
 // The passband level the mask is measured from: the nominal filter's highest level in its
@@ -80,7 +81,7 @@ enum class MarginUnit { Db, PercentOfLimit };
 
 struct YieldResult {
     bool cancelled = false;
-    double yield = 0;             // 0..1
+    double yield = 0;  // 0..1
     MarginUnit unit = MarginUnit::Db;
     std::vector<double> margins;  // per trial: the mask's tightest margin (< 0: fails)
     YieldHistogram histogram;

@@ -41,11 +41,13 @@ void draw_yield_part(const circuit::Element& base, circuit::Element& out, const 
                 const bool loss = part.name.size() > 5 &&
                                   part.name.compare(part.name.size() - 5, 5, "_loss") == 0;
                 drawn.ohms =
-                    loss ? part.ohms : part.ohms * yield_drawn_factor(rng, s.resistor_percent, s.spread);
+                    loss ? part.ohms
+                         : part.ohms * yield_drawn_factor(rng, s.resistor_percent, s.spread);
             } else if constexpr (std::is_same_v<T, circuit::Capacitor>) {
                 drawn.farads = part.farads * yield_drawn_factor(rng, s.capacitor_percent, s.spread);
             } else if constexpr (std::is_same_v<T, circuit::Inductor>) {
-                drawn.henries = part.henries * yield_drawn_factor(rng, s.inductor_percent, s.spread);
+                drawn.henries =
+                    part.henries * yield_drawn_factor(rng, s.inductor_percent, s.spread);
             } else if constexpr (std::is_same_v<T, circuit::CoupledInductors>) {
                 drawn.henries1 =
                     part.henries1 * yield_drawn_factor(rng, s.inductor_percent, s.spread);
@@ -122,8 +124,7 @@ TrialsEnd run_yield_trials(int trials, const TrialWorkerMaker& make, const Yield
 void summarise_margins(YieldResult& result, double least_width) {
     int passed = 0;
     for (double m : result.margins) passed += m >= 0 ? 1 : 0;
-    result.yield =
-        result.margins.empty() ? 0 : static_cast<double>(passed) / result.margins.size();
+    result.yield = result.margins.empty() ? 0 : static_cast<double>(passed) / result.margins.size();
     double low = INFINITY;
     double high = -INFINITY;
     for (double m : result.margins) {

@@ -10,8 +10,8 @@
 #include "common/ui/window_services.h"
 #include "filterresponse/filter_response_form.h"
 #include "filterresponse/response_sweep.h"
-#include "filterresponse/yield_run.h"
 #include "filterresponse/splitter_yield.h"
+#include "filterresponse/yield_run.h"
 #include "lcfilter/response_handover.h"
 #include "rfpsn/response_handover.h"
 

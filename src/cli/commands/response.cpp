@@ -30,10 +30,18 @@ Refused response_refusal(const std::string& text) {
 
 const std::vector<std::string> kPartsOptions = {"capacitors", "resistors", "inductors"};
 const std::vector<std::string> kLossesOptions = {"inductor-q", "capacitor-q", "gbw"};
-const std::vector<std::string> kYieldOptions = {
-    "resistor-tolerance", "capacitor-tolerance", "inductor-tolerance",   "spread", "trials", "seed",
-    "mask-pass-loss",     "mask-stop-frequency", "mask-stop-attenuation", "yield-circuit",
-    "mask-phase-error",   "mask-balance"};
+const std::vector<std::string> kYieldOptions = {"resistor-tolerance",
+                                                "capacitor-tolerance",
+                                                "inductor-tolerance",
+                                                "spread",
+                                                "trials",
+                                                "seed",
+                                                "mask-pass-loss",
+                                                "mask-stop-frequency",
+                                                "mask-stop-attenuation",
+                                                "yield-circuit",
+                                                "mask-phase-error",
+                                                "mask-balance"};
 const std::vector<std::string> kFilterMaskOptions = {"mask-pass-loss", "mask-stop-frequency",
                                                      "mask-stop-attenuation", "yield-circuit"};
 const std::vector<std::string> kSplitterMaskOptions = {"mask-phase-error", "mask-balance"};
@@ -200,7 +208,8 @@ void run_response_yield(fr::FilterResponseState& state, const Arguments& argumen
     R why = R::None;
     if (state.yield_of_splitter()) {
         for (const std::string& o : kFilterMaskOptions) {
-            if (arguments.has(o)) throw UsageError{"--" + o + " is for a filter, not a phase splitter"};
+            if (arguments.has(o))
+                throw UsageError{"--" + o + " is for a filter, not a phase splitter"};
         }
         // The boxes as the window fills them from the design.
         fr::SplitterMask m = *state.default_splitter_mask();
