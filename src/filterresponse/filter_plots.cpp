@@ -192,9 +192,8 @@ Plot yield_histogram_plot(const YieldResult& result) {
     Plot plot;
     plot.title = "Tightest margin to the mask";
     // A splitter's two limits are in degrees and dB: its margins are each limit's share left.
-    plot.x_title = result.unit == MarginUnit::PercentOfLimit
-                       ? "Margin (% of the limit left; below 0 fails)"
-                       : "Margin (dB; below 0 fails)";
+    plot.x_title = result.unit == MarginUnit::PercentOfLimit ? "Margin (% of limit; below 0 fails)"
+                                                             : "Margin (dB; below 0 fails)";
     plot.y_title = "Trials";
     const YieldHistogram& h = result.histogram;
     int highest = 0;
@@ -205,7 +204,12 @@ Plot yield_histogram_plot(const YieldResult& result) {
     const double low = std::min(h.first_edge, 0.0);
     const double high = std::max(last, 0.0);
     const double margin = std::max(0.5, (high - low) * 0.05);
-    plot.x_range = {low - margin, high + margin};
+    // Four or five whole steps, whose labels are short enough for a chart this narrow (the
+    // drawing library's own ticks of -68.1 and so on were elided to dots).
+    const double step = nice_step((high - low + 2 * margin) / 4);
+    plot.x_range = {std::floor((low - margin) / step) * step,
+                    std::ceil((high + margin) / step) * step};
+    plot.x_ticks = static_cast<int>(std::lround((plot.x_range.high - plot.x_range.low) / step)) + 1;
     set_count_axis(plot, highest);
     plot.markers.push_back({"Mask", 0, kMaskColour});
     plot.series.push_back(std::move(bars));

@@ -458,8 +458,9 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
             });
     yield_detail_->setWordWrap(true);
     histogram_ = add_plot(panel, QStringLiteral("Histogram"), 1);
-    // Lower than this, the chart elides its title and axis labels to dots.
-    histogram_->setMinimumHeight(165);
+    // Lower than this, the chart elides its margin axis's labels and title to dots (at 165 px
+    // only the count axis could be read); the column scrolls, so the room costs nothing.
+    histogram_->setMinimumHeight(240);
 }
 
 namespace {
