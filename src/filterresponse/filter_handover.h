@@ -36,6 +36,9 @@ struct DesignedFilter {
     double cutoff_hz = 0;     // the edge (lowpass, highpass), the centre (bandpass, splitter)
     double bandwidth_hz = 0;  // bandpass only
     double ripple_db = 0;     // the passband ripple the design promises; 0 where it has none
+    // A phase splitter: the phase difference its outputs are designed to keep (the second's
+    // phase minus the first's, degrees); its yield is measured against it.
+    std::optional<double> phase_difference_deg = {};
     // What the designer knows beyond the circuit, one line each (an active filter's stages
     // with their f0, Q and gain); shown as given.
     std::vector<std::string> notes;

@@ -156,16 +156,33 @@ const Rgb kMaskColour{200, 0, 0};
 }  // namespace
 
 void add_yield_curves(std::vector<NamedPlot>& plots, const YieldResult& result,
-                      const DesignedFilter& design) {
+                      const DesignedFilter& design, const std::string& circuit) {
     const double unit = frequency_unit(design).hz;
     std::vector<double> x = result.frequencies;
     for (double& f : x) f /= unit;
+    const auto named = [&](const std::string& curve) {
+        return circuit.empty() ? curve : curve + ": " + circuit;
+    };
+    if (design.shape == FilterShape::PhaseSplitter) {
+        for (NamedPlot& p : plots) {
+            if (p.name != "Phase") continue;
+            p.plot.series.push_back(
+                curve_of("Median", kMedianColour, PlotStyle::Line, x, result.median));
+            p.plot.series.push_back(
+                curve_of("5 %", kPercentile5Colour, PlotStyle::Dashed, x, result.percentile5));
+            p.plot.series.push_back(
+                curve_of("95 %", kPercentile5Colour, PlotStyle::Dashed, x, result.percentile95));
+            fit_y_to_series(p.plot);
+            return;
+        }
+        return;
+    }
     for (NamedPlot& p : plots) {
         if (p.name != "InsertionLoss" && p.name != "Gain") continue;
-        p.plot.series.push_back(curve_of("Median", kMedianColour, PlotStyle::Line, x,
-                                         result.median_db, kLowestShownDb));
-        p.plot.series.push_back(curve_of("5 %", kPercentile5Colour, PlotStyle::Dashed, x,
-                                         result.percentile5_db, kLowestShownDb));
+        p.plot.series.push_back(curve_of(named("Median"), kMedianColour, PlotStyle::Line, x,
+                                         result.median, kLowestShownDb));
+        p.plot.series.push_back(curve_of(named("5 %"), kPercentile5Colour, PlotStyle::Dashed, x,
+                                         result.percentile5, kLowestShownDb));
         fit_y_to_series(p.plot, kLowestShownDb);
         return;
     }
@@ -174,7 +191,9 @@ void add_yield_curves(std::vector<NamedPlot>& plots, const YieldResult& result,
 Plot yield_histogram_plot(const YieldResult& result) {
     Plot plot;
     plot.title = "Tightest margin to the mask";
-    plot.x_title = "Margin (dB; below 0 fails)";
+    // A splitter's two limits are in degrees and dB: its margins are each limit's share left.
+    plot.x_title = result.unit == MarginUnit::PercentOfLimit ? "Margin (% of limit; below 0 fails)"
+                                                             : "Margin (dB; below 0 fails)";
     plot.y_title = "Trials";
     const YieldHistogram& h = result.histogram;
     int highest = 0;
@@ -185,7 +204,12 @@ Plot yield_histogram_plot(const YieldResult& result) {
     const double low = std::min(h.first_edge, 0.0);
     const double high = std::max(last, 0.0);
     const double margin = std::max(0.5, (high - low) * 0.05);
-    plot.x_range = {low - margin, high + margin};
+    // Four or five whole steps, whose labels are short enough for a chart this narrow (the
+    // drawing library's own ticks of -68.1 and so on were elided to dots).
+    const double step = nice_step((high - low + 2 * margin) / 4);
+    plot.x_range = {std::floor((low - margin) / step) * step,
+                    std::ceil((high + margin) / step) * step};
+    plot.x_ticks = static_cast<int>(std::lround((plot.x_range.high - plot.x_range.low) / step)) + 1;
     set_count_axis(plot, highest);
     plot.markers.push_back({"Mask", 0, kMaskColour});
     plot.series.push_back(std::move(bars));

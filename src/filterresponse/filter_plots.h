@@ -41,10 +41,12 @@ std::vector<NamedPlot> filter_plots(const DesignedFilter& design,
 std::vector<NamedPlot> plots_in_hz(const DesignedFilter& design,
                                    const std::vector<VariantCurves>& variants);
 
-// The trials' median and 5 % curves on the level plot (InsertionLoss or Gain).
+// The trials' median and 5 % curves on the level plot (InsertionLoss or Gain), named after
+// `circuit` when it is not empty ("Median: 12dB/Oct"); a splitter's median, 5 % and 95 %
+// curves on its phase difference plot.
 void add_yield_curves(std::vector<NamedPlot>& plots, const YieldResult& result,
-                      const DesignedFilter& design);
-// The trials' tightest margins against the mask, the mask's edge (0 dB) marked.
+                      const DesignedFilter& design, const std::string& circuit = {});
+// The trials' tightest margins against the mask, the mask's edge (0) marked.
 Plot yield_histogram_plot(const YieldResult& result);
 
 // The name a curve of `circuit` of `variant` carries: the variant's alone for a design of one

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -383,9 +384,15 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
                            NumberBox** into) {
         return piece::Field{QString::fromLatin1(name), QString::fromLatin1(text), tip, into, start};
     };
-    add_field_grid(
+    yield_fields_ = add_field_grid(
         panel,
         {
+            {QStringLiteral("Circuit"),
+             piece::Choice{QStringLiteral("YieldCircuit"),
+                           {},
+                           QStringLiteral("Which of the sheet's filters the trials are of"),
+                           &yield_circuit_,
+                           [this](int index) { choose_yield_circuit(index); }}},
             {QStringLiteral("Resistors ±"),
              field("ResistorTolerance", "1", QStringLiteral("%, 0 to 50"), &resistor_tolerance_),
              QStringLiteral("%")},
@@ -416,6 +423,18 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
              field("MaskStopAttenuation", "",
                    QStringLiteral("dB below the passband level, above 0"), &stop_attenuation_),
              QStringLiteral("dB")},
+            {QStringLiteral("Phase error limit"),
+             field("PhaseErrorLimit", "",
+                   QStringLiteral("Degrees the phase difference may stray from its target over "
+                                  "the band plotted, above 0"),
+                   &phase_error_limit_),
+             QStringLiteral("°")},
+            {QStringLiteral("Balance limit"),
+             field("BalanceLimit", "",
+                   QStringLiteral("dB the two outputs' levels may differ over the band plotted, "
+                                  "above 0"),
+                   &balance_limit_),
+             QStringLiteral("dB")},
         });
     add_row(panel, {
                        piece::Button{QStringLiteral("RunYield"), QStringLiteral("Run"), run_tip,
@@ -439,15 +458,108 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
             });
     yield_detail_->setWordWrap(true);
     histogram_ = add_plot(panel, QStringLiteral("Histogram"), 1);
-    // Lower than this, the chart elides its title and axis labels to dots.
-    histogram_->setMinimumHeight(165);
+    // Lower than this, the chart elides its margin axis's labels and title to dots (at 165 px
+    // only the count axis could be read); the column scrolls, so the room costs nothing.
+    histogram_->setMinimumHeight(240);
 }
 
+namespace {
+
+// Shows or hides the row of `fields` (a field grid) that holds `field`, caption and unit too.
+void show_field_row(QWidget* fields, QWidget* field, bool shown) {
+    auto* grid = qobject_cast<QGridLayout*>(fields->layout());
+    const int index = grid ? grid->indexOf(field) : -1;
+    if (index < 0) return;
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (QLayoutItem* item = grid->itemAtPosition(row, c); item && item->widget()) {
+            item->widget()->setVisible(shown);
+        }
+    }
+}
+
+}  // namespace
+
 void FilterResponseForm::show_default_mask() {
+    const std::vector<std::string> names = state_.yield_circuit_names();
+    {
+        const QSignalBlocker quiet(yield_circuit_);
+        yield_circuit_->clear();
+        for (const std::string& n : names) yield_circuit_->addItem(fr_qtext(n));
+        yield_circuit_->setCurrentIndex(static_cast<int>(state_.yield_circuit()));
+    }
+    const bool splitter = state_.yield_of_splitter();
+    show_field_row(yield_fields_, yield_circuit_, names.size() > 1);
+    for (QWidget* box : {static_cast<QWidget*>(pass_loss_), static_cast<QWidget*>(stop_frequency_),
+                         static_cast<QWidget*>(stop_attenuation_)}) {
+        show_field_row(yield_fields_, box, !splitter);
+    }
+    show_field_row(yield_fields_, phase_error_limit_, splitter);
+    show_field_row(yield_fields_, balance_limit_, splitter);
+    if (splitter) {
+        const auto& m = state_.default_splitter_mask();
+        phase_error_limit_->setText(m ? number_text(m->phase_error_deg) : QString());
+        balance_limit_->setText(m ? number_text(m->balance_db) : QString());
+        return;
+    }
     const filterresponse::YieldMask& m = state_.default_yield_mask();
     pass_loss_->setText(number_text(std::round(m.pass_loss_db * 100) / 100));
     stop_frequency_->setText(number_text(std::round(m.stop_hz)));
     stop_attenuation_->setText(number_text(m.stop_db));
+}
+
+void FilterResponseForm::choose_yield_circuit(int index) {
+    if (index < 0) return;
+    state_.choose_yield_circuit(static_cast<std::size_t>(index));
+    // The mask boxes start again from the circuit chosen, as they do for a new design.
+    show_default_mask();
+    show_results();
+}
+
+void FilterResponseForm::refuse_yield(filterresponse::FilterResponseState::YieldRefusal why) {
+    using R = filterresponse::FilterResponseState::YieldRefusal;
+    refuse(fr_qtext(filterresponse::yield_refusal_text(why)));
+    NumberBox* box = nullptr;
+    switch (why) {
+        case R::ResistorTolerance:
+            box = resistor_tolerance_;
+            break;
+        case R::CapacitorTolerance:
+            box = capacitor_tolerance_;
+            break;
+        case R::InductorTolerance:
+            box = inductor_tolerance_;
+            break;
+        case R::Trials:
+            box = trials_;
+            break;
+        case R::Seed:
+            box = seed_;
+            break;
+        case R::PassLoss:
+            box = pass_loss_;
+            break;
+        case R::StopFrequency:
+            box = stop_frequency_;
+            break;
+        case R::StopAttenuation:
+            box = stop_attenuation_;
+            break;
+        case R::PhaseErrorLimit:
+            box = phase_error_limit_;
+            break;
+        case R::BalanceLimit:
+            box = balance_limit_;
+            break;
+        case R::NoYield:
+        case R::None:
+            break;
+    }
+    if (box) select_for_retyping(box);
 }
 
 void FilterResponseForm::start_yield() {
@@ -464,60 +576,36 @@ void FilterResponseForm::start_yield() {
                                             : filterresponse::YieldSpread::Uniform;
     s.trials = number_in(trials_).value_or(NAN);
     s.seed = filterresponse::seed_from_text(seed_->text().trimmed().toStdString());
-    filterresponse::YieldMask m = state_.default_yield_mask();
-    m.pass_loss_db = number_in(pass_loss_).value_or(NAN);
-    m.stop_hz = number_in(stop_frequency_).value_or(NAN);
-    m.stop_db = number_in(stop_attenuation_).value_or(NAN);
     using R = filterresponse::FilterResponseState::YieldRefusal;
-    const R why = state_.start_yield(s, m);
+    R why = R::None;
+    if (state_.yield_of_splitter()) {
+        filterresponse::SplitterMask m;
+        m.phase_error_deg = number_in(phase_error_limit_).value_or(NAN);
+        m.balance_db = number_in(balance_limit_).value_or(NAN);
+        why = state_.start_yield(s, m);
+    } else {
+        filterresponse::YieldMask m = state_.default_yield_mask();
+        m.pass_loss_db = number_in(pass_loss_).value_or(NAN);
+        m.stop_hz = number_in(stop_frequency_).value_or(NAN);
+        m.stop_db = number_in(stop_attenuation_).value_or(NAN);
+        why = state_.start_yield(s, m);
+    }
     if (why != R::None) {
-        refuse(fr_qtext(filterresponse::yield_refusal_text(why)));
-        NumberBox* box = nullptr;
-        switch (why) {
-            case R::ResistorTolerance:
-                box = resistor_tolerance_;
-                break;
-            case R::CapacitorTolerance:
-                box = capacitor_tolerance_;
-                break;
-            case R::InductorTolerance:
-                box = inductor_tolerance_;
-                break;
-            case R::Trials:
-                box = trials_;
-                break;
-            case R::Seed:
-                box = seed_;
-                break;
-            case R::PassLoss:
-                box = pass_loss_;
-                break;
-            case R::StopFrequency:
-                box = stop_frequency_;
-                break;
-            case R::StopAttenuation:
-                box = stop_attenuation_;
-                break;
-            case R::None:
-                break;
-        }
-        if (box) select_for_retyping(box);
+        refuse_yield(why);
         return;
     }
     auto result = std::make_shared<filterresponse::YieldResult>();
     pending_ = result;
-    const circuit::FilterCircuit nominal = state_.exported_circuits().front().circuit;
-    const std::vector<double> frequencies = state_.variants().front().curves.frequencies;
+    const filterresponse::YieldJob job = state_.yield_job();
     const ThreadStarter starter = run_->thread_starter();
     progress_->setMaximum(s.trial_count());
     progress_->setValue(0);
     show_status(QStringLiteral("Running the trials..."));
     std::string why_not;
     const bool started = run_->start(
-        [result, nominal, s, m, frequencies, starter](
-            const std::atomic<bool>& cancel, const std::function<void(int, int)>& progress) {
-            *result = filterresponse::run_yield(nominal, s, m, frequencies, progress, &cancel, 0,
-                                                starter);
+        [result, job, starter](const std::atomic<bool>& cancel,
+                               const std::function<void(int, int)>& progress) {
+            *result = filterresponse::run_yield_job(job, progress, &cancel, 0, starter);
         },
         &why_not);
     if (!started) {

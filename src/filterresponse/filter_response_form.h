@@ -66,7 +66,11 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
 
     // Yield against a mask, in the background.
     void build_yield_panel(QWidget* panel);
+    // The circuit list and the mask boxes that apply, filled from the state's defaults.
     void show_default_mask();
+    void choose_yield_circuit(int index);
+    // The refused box takes the focus.
+    void refuse_yield(filterresponse::FilterResponseState::YieldRefusal why);
     void start_yield();
     void yield_finished(bool cancelled);
     void show_yield();
@@ -81,6 +85,10 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     NumberBox* pass_loss_ = nullptr;
     NumberBox* stop_frequency_ = nullptr;
     NumberBox* stop_attenuation_ = nullptr;
+    QComboBox* yield_circuit_ = nullptr;
+    NumberBox* phase_error_limit_ = nullptr;
+    NumberBox* balance_limit_ = nullptr;
+    QWidget* yield_fields_ = nullptr;
     QPushButton* run_button_ = nullptr;
     QPushButton* cancel_button_ = nullptr;
     QProgressBar* progress_ = nullptr;

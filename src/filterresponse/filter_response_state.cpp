@@ -12,16 +12,59 @@ namespace morvanex::filterresponse {
 void FilterResponseState::show_filter(const DesignedFilter& design) {
     design_ = design;
     gbw_needs_.reset();
+    yield_circuit_ = 0;
     recompute();
-    default_mask_ = default_mask(*design_, ideal_.front().circuit);
+    find_default_masks();
+}
+
+void FilterResponseState::find_default_masks() {
+    default_mask_ = {};
+    default_splitter_mask_.reset();
+    if (!design_ || ideal_.empty()) return;
+    if (!yield_of_splitter()) {
+        default_mask_ = default_mask(*design_, ideal_.at(yield_circuit_));
+        return;
+    }
+    const auto pair = splitter_pair(*design_, ideal_);
+    if (!pair || variants_.empty()) return;
+    if (const auto worst = splitter_worst(*pair, variants_.front().curves.frequencies)) {
+        default_splitter_mask_ = filterresponse::default_splitter_mask(*worst);
+    }
+}
+
+bool FilterResponseState::yield_of_splitter() const {
+    return design_ && design_->shape == FilterShape::PhaseSplitter;
 }
 
 bool FilterResponseState::yield_applies() const {
-    return design_ && design_->shape != FilterShape::PhaseSplitter && !ideal_.empty();
+    if (!design_ || ideal_.empty()) return false;
+    return !yield_of_splitter() || default_splitter_mask_.has_value();
 }
 
-FilterResponseState::YieldRefusal FilterResponseState::start_yield(const YieldSettings& settings,
-                                                                   const YieldMask& mask) {
+std::vector<std::string> FilterResponseState::yield_circuit_names() const {
+    std::vector<std::string> names;
+    if (!design_ || yield_of_splitter()) return names;
+    for (const NamedCircuit& c : design_->circuits) names.push_back(c.name);
+    return names;
+}
+
+void FilterResponseState::choose_yield_circuit(std::size_t index) {
+    if (!design_ || yield_of_splitter() || index >= ideal_.size() || index == yield_circuit_) {
+        return;
+    }
+    yield_circuit_ = index;
+    drop_yield();
+    find_default_masks();
+}
+
+void FilterResponseState::drop_yield() {
+    ++generation_;
+    if (yield_) ++yield_version_;
+    yield_.reset();
+}
+
+FilterResponseState::YieldRefusal FilterResponseState::check_yield_settings(
+    const YieldSettings& settings) const {
     switch (settings.check()) {
         case YieldSettings::Refusal::ResistorTolerance:
             return YieldRefusal::ResistorTolerance;
@@ -36,6 +79,15 @@ FilterResponseState::YieldRefusal FilterResponseState::start_yield(const YieldSe
         case YieldSettings::Refusal::None:
             break;
     }
+    return YieldRefusal::None;
+}
+
+FilterResponseState::YieldRefusal FilterResponseState::start_yield(const YieldSettings& settings,
+                                                                   const YieldMask& mask) {
+    if (!yield_applies() || yield_of_splitter()) return YieldRefusal::NoYield;
+    if (const YieldRefusal why = check_yield_settings(settings); why != YieldRefusal::None) {
+        return why;
+    }
     switch (mask.check()) {
         case YieldMask::Refusal::PassLoss:
             return YieldRefusal::PassLoss;
@@ -46,10 +98,42 @@ FilterResponseState::YieldRefusal FilterResponseState::start_yield(const YieldSe
         case YieldMask::Refusal::None:
             break;
     }
-    run_mask_ = mask;
+    YieldJob job;
+    job.settings = settings;
+    job.filter = exported_circuits().at(yield_circuit_).circuit;
+    job.mask = mask;
+    begin_yield(std::move(job));
+    return YieldRefusal::None;
+}
+
+FilterResponseState::YieldRefusal FilterResponseState::start_yield(const YieldSettings& settings,
+                                                                   const SplitterMask& mask) {
+    if (!yield_applies() || !yield_of_splitter()) return YieldRefusal::NoYield;
+    if (const YieldRefusal why = check_yield_settings(settings); why != YieldRefusal::None) {
+        return why;
+    }
+    switch (mask.check()) {
+        case SplitterMask::Refusal::PhaseError:
+            return YieldRefusal::PhaseErrorLimit;
+        case SplitterMask::Refusal::Balance:
+            return YieldRefusal::BalanceLimit;
+        case SplitterMask::Refusal::None:
+            break;
+    }
+    YieldJob job;
+    job.settings = settings;
+    job.splitter = splitter_pair(*design_, exported_circuits());
+    job.splitter_mask = mask;
+    if (!job.splitter) return YieldRefusal::NoYield;
+    begin_yield(std::move(job));
+    return YieldRefusal::None;
+}
+
+void FilterResponseState::begin_yield(YieldJob job) {
+    job.frequencies = variants_.front().curves.frequencies;
+    job_ = std::move(job);
     yield_running_ = true;
     yield_generation_ = generation_;
-    return YieldRefusal::None;
 }
 
 bool FilterResponseState::yield_ended(std::optional<YieldResult> result) {
@@ -116,15 +200,19 @@ const std::vector<NamedCircuit>& FilterResponseState::exported_circuits() const 
 std::vector<NamedPlot> FilterResponseState::plots() const {
     if (!design_) return {};
     std::vector<NamedPlot> plots = filter_plots(*design_, variants_);
-    if (yield_) add_yield_curves(plots, *yield_, *design_);
+    if (yield_) {
+        // Several filters: the curves say which one the run was of.
+        const std::string of_which = yield_of_splitter() || design_->circuits.size() < 2
+                                         ? std::string()
+                                         : design_->circuits.at(yield_circuit_).name;
+        add_yield_curves(plots, *yield_, *design_, of_which);
+    }
     return plots;
 }
 
 void FilterResponseState::recompute() {
     // A yield shown belongs to the filter shown before.
-    ++generation_;
-    if (yield_) ++yield_version_;
-    yield_.reset();
+    drop_yield();
     variants_.clear();
     figures_.clear();
     if (!design_) return;

@@ -15,6 +15,8 @@
 #include "filterresponse/gain_bandwidth.h"
 #include "filterresponse/part_choices.h"
 #include "filterresponse/real_losses.h"
+#include "filterresponse/splitter_yield.h"
+#include "filterresponse/yield_job.h"
 #include "filterresponse/yield_run.h"
 
 namespace morvanex::filterresponse {
@@ -60,14 +62,28 @@ class FilterResponseState {
     // The figures at the sweep point nearest `f`, one line per variant.
     std::string readout(double f) const;
 
-    // Yield against a mask, of the first circuit as shown (parts and losses included). The
-    // mask starts from the design; a run is allowed with a filter shown (not a phase
-    // splitter) and none going on.
-    const YieldMask& default_yield_mask() const { return default_mask_; }
+    // Yield against a mask, of one circuit as shown (parts and losses included) or, for a
+    // phase splitter, of its two outputs together. A filter's mask starts from the design and
+    // the circuit chosen; a splitter's from its nominal worst phase error and balance over the
+    // sweep. A run is allowed with a design shown (a splitter's with a target and two
+    // outputs) and none going on.
     bool yield_applies() const;
+    bool yield_of_splitter() const;
+    // The circuits a filter's run may be of, by name (none for a splitter), and the one
+    // chosen (the first to begin with). A new choice is a change like any other: it ends the
+    // yield shown and leaves a run going on stale; one out of range is ignored.
+    std::vector<std::string> yield_circuit_names() const;
+    std::size_t yield_circuit() const { return yield_circuit_; }
+    void choose_yield_circuit(std::size_t index);
+    const YieldMask& default_yield_mask() const { return default_mask_; }
+    // None unless a splitter's yield applies.
+    const std::optional<SplitterMask>& default_splitter_mask() const {
+        return default_splitter_mask_;
+    }
     bool yield_running() const { return yield_running_; }
     enum class YieldRefusal {
         None,
+        NoYield,
         ResistorTolerance,
         CapacitorTolerance,
         InductorTolerance,
@@ -76,9 +92,14 @@ class FilterResponseState {
         PassLoss,
         StopFrequency,
         StopAttenuation,
+        PhaseErrorLimit,
+        BalanceLimit,
     };
-    // Checks the settings and the mask; when they pass, the run is going on until yield_ended.
+    // Checks the settings and the mask (a filter's, or a splitter's); when they pass, the run
+    // is going on until yield_ended, and yield_job() is what it runs.
     YieldRefusal start_yield(const YieldSettings& settings, const YieldMask& mask);
+    YieldRefusal start_yield(const YieldSettings& settings, const SplitterMask& mask);
+    const YieldJob& yield_job() const { return job_; }
     // The run's result, none when it was cancelled or failed; false when nothing was kept (a
     // change made the run stale, or it was cancelled).
     bool yield_ended(std::optional<YieldResult> result);
@@ -87,7 +108,9 @@ class FilterResponseState {
     const std::optional<YieldResult>& yield_result() const { return yield_; }
     // Counts the changes of yield_result().
     int yield_version() const { return yield_version_; }
-    const YieldMask& yield_mask() const { return run_mask_; }
+    // The masks of the run kept.
+    const YieldMask& yield_mask() const { return job_.mask; }
+    const SplitterMask& yield_splitter_mask() const { return job_.splitter_mask; }
 
   private:
     void recompute();
@@ -106,8 +129,16 @@ class FilterResponseState {
     std::vector<FilterFigure> figures_;
     std::optional<std::vector<StageNeed>> gbw_needs_;
 
+    // A change that ends the yield shown.
+    void drop_yield();
+    void find_default_masks();
+    YieldRefusal check_yield_settings(const YieldSettings& settings) const;
+    void begin_yield(YieldJob job);
+
+    std::size_t yield_circuit_ = 0;
     YieldMask default_mask_;
-    YieldMask run_mask_;
+    std::optional<SplitterMask> default_splitter_mask_;
+    YieldJob job_;
     std::optional<YieldResult> yield_;
     bool yield_running_ = false;
     int generation_ = 0;  // counts the recomputations

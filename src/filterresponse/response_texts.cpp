@@ -55,6 +55,12 @@ std::string yield_refusal_text(FilterResponseState::YieldRefusal why) {
             return "Stop frequency: enter a frequency above 0 Hz outside the passband.";
         case R::StopAttenuation:
             return "Attenuation there: enter a number of dB above 0.";
+        case R::PhaseErrorLimit:
+            return "Phase error limit: enter a number of degrees above 0.";
+        case R::BalanceLimit:
+            return "Balance limit: enter a number of dB above 0.";
+        case R::NoYield:
+            return no_yield_text();
         case R::None:
             break;
     }
@@ -62,7 +68,7 @@ std::string yield_refusal_text(FilterResponseState::YieldRefusal why) {
 }
 
 std::string no_yield_text() {
-    return "A yield needs a filter (not a phase splitter)";
+    return "A yield needs a filter, or a phase splitter whose outputs the engine can solve";
 }
 
 std::string no_touchstone_file_text() {
@@ -85,14 +91,26 @@ std::string yield_text(const YieldResult& result) {
 
 std::string yield_detail_text(const FilterResponseState& state) {
     const YieldResult& r = *state.yield_result();
+    const std::string trials = "of " + std::to_string(r.margins.size()) + " trials";
+    if (state.yield_of_splitter()) {
+        const SplitterMask& m = state.yield_splitter_mask();
+        const double target =
+            state.yield_job().splitter ? state.yield_job().splitter->target_deg : 0;
+        const std::string band = r.frequencies.empty()
+                                     ? std::string()
+                                     : " from " + frequency_text(r.frequencies.front()) + " to " +
+                                           frequency_text(r.frequencies.back());
+        return trials + " within " + fixed_decimal_text(m.phase_error_deg, 2) + "° of " +
+               plain_text(target) + "° and " + db_text(m.balance_db) + " of balance" + band;
+    }
     const YieldMask& m = state.yield_mask();
-    // Several filters (the RC sheet's): the run is of the first.
+    // Several filters (the RC sheet's): the one the run was of.
     const auto& circuits = state.design().circuits;
-    const std::string of_which = circuits.size() > 1 ? " of " + circuits.front().name : "";
-    return "of " + std::to_string(r.margins_db.size()) + " trials" + of_which + " within " +
-           db_text(m.pass_loss_db) + " from " + frequency_text(m.pass_low_hz) + " to " +
-           frequency_text(m.pass_high_hz) + ", at least " + db_text(m.stop_db) + " down at " +
-           frequency_text(m.stop_hz);
+    const std::string of_which =
+        circuits.size() > 1 ? " of " + circuits.at(state.yield_circuit()).name : "";
+    return trials + of_which + " within " + db_text(m.pass_loss_db) + " from " +
+           frequency_text(m.pass_low_hz) + " to " + frequency_text(m.pass_high_hz) + ", at least " +
+           db_text(m.stop_db) + " down at " + frequency_text(m.stop_hz);
 }
 
 }  // namespace morvanex::filterresponse

@@ -1,7 +1,8 @@
 // Yield against a mask: many filters with every part drawn at random within its tolerance,
 // and what share of them still meets the mask (the passband no lower than a loss limit below
 // the design's passband level, at least an attenuation at a stop frequency). Each trial is
-// solved by the engine over the sweep.
+// solved by the engine over the sweep. A phase splitter's run is in splitter_yield.h; both
+// give a YieldResult.
 #pragma once
 
 #include <atomic>
@@ -56,11 +57,12 @@ struct YieldMask {
     Refusal check() const;
 };
 
-// From the design: its passband (a lowpass's from a hundredth of its cutoff), a loss limit of
-// its ripple (3.01 dB where it promises none, its edge being its -3 dB point) and 0.5 dB, and the
-// stop frequency at twice the cutoff (half a highpass's; a bandpass's upper edge plus its width)
-// with the nominal filter's attenuation there less 3 dB.
-YieldMask default_mask(const DesignedFilter& design, const circuit::FilterCircuit& nominal);
+// From the design and one of its circuits (of its own kind where it has one): its passband (a
+// lowpass's from a hundredth of its cutoff), a loss limit of its ripple (3.01 dB where it promises
+// none, its edge being its -3 dB point) and 0.5 dB, and the stop frequency at twice the cutoff
+// (half a highpass's; a bandpass's upper edge plus its width) with the nominal filter's attenuation
+// there less 3 dB.
+YieldMask default_mask(const DesignedFilter& design, const NamedCircuit& nominal);
 
 // The passband level the mask is measured from: the nominal filter's highest level in its
 // passband (|S21| where the filter has S figures, else its gain).
@@ -73,14 +75,26 @@ struct YieldHistogram {
     std::vector<int> counts;
 };
 
+// What the margins are counted in: a filter's in dB; a splitter's, whose two limits are in
+// degrees and dB, each as a share of its limit.
+enum class MarginUnit { Db, PercentOfLimit };
+
 struct YieldResult {
     bool cancelled = false;
-    double yield = 0;                // 0..1
-    std::vector<double> margins_db;  // per trial: the mask's tightest margin (< 0: fails)
+    double yield = 0;  // 0..1
+    MarginUnit unit = MarginUnit::Db;
+    std::vector<double> margins;  // per trial: the mask's tightest margin (< 0: fails)
     YieldHistogram histogram;
+    // Per frequency, over the trials: a filter's level (dB), a splitter's phase difference
+    // (degrees).
     std::vector<double> frequencies;
-    std::vector<double> median_db;       // per frequency
-    std::vector<double> percentile5_db;  // per frequency: 5 % of the trials lie lower
+    std::vector<double> median;
+    std::vector<double> percentile5;   // 5 % of the trials lie lower
+    std::vector<double> percentile95;  // a splitter's only: 5 % lie higher
+    // A splitter's only, per trial: its worst phase error (degrees) and worst balance (dB)
+    // over the band.
+    std::vector<double> phase_errors_deg;
+    std::vector<double> balances_db;
 };
 
 using YieldProgress = std::function<void(int done, int total)>;

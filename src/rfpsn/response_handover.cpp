@@ -7,6 +7,13 @@
 
 namespace morvanex::rfpsn {
 
+namespace {
+
+// Both networks put their outputs 90 degrees apart at the design frequency.
+constexpr double kRfPsnQuadratureDeg = 90;
+
+}  // namespace
+
 filterresponse::DesignedFilter designed_filter(const HfNetwork& net) {
     constexpr double kHzPerKhz = 1000;
     filterresponse::DesignedFilter d;
@@ -24,6 +31,7 @@ filterresponse::DesignedFilter designed_filter(const HfNetwork& net) {
     input_side.out = input_side.netlist.add_node("in_side");
     input_side.add("U1", circuit::IdealOpAmp{far_end.in, input_side.out, input_side.out});
     d.circuits = {{"0° output (out)", far_end}, {"90° output (in)", input_side}};
+    d.phase_difference_deg = kRfPsnQuadratureDeg;
     return d;
 }
 
@@ -38,6 +46,7 @@ filterresponse::DesignedFilter designed_filter(const RcNetwork& net) {
     // The window compares the second circuit's phase with the first's: branch 1 leads.
     d.circuits = {{"0° output (out2)", rc_network_filter(net, RcOutput::Branch2)},
                   {"90° output (out1)", rc_network_filter(net, RcOutput::Branch1)}};
+    d.phase_difference_deg = kRfPsnQuadratureDeg;
     d.notes = {
         "The phase splitter is an ideal inverter (U1, RSPLIT_E, RSPLIT_C); the outputs are "
         "read by an open load."};

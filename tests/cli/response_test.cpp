@@ -193,23 +193,43 @@ TEST(Response, ExportsAreTheWindowsFiles) {
     EXPECT_LT(data->points.front().s21.db(), -20);
 }
 
-// The yield is the window's run with its default boxes: the same seed, the same texts.
+// The yield is the window's run with its default boxes: the same seed, the same texts; of the
+// circuit chosen on a sheet of several, and of a phase splitter with its own limits.
 TEST(Response, YieldIsTheWindowsRun) {
-    fr::FilterResponseState state = window_state(lc_default(), {{}, false, {}, {}});
-    fr::YieldSettings s;
-    s.trials = 40;
-    s.seed = 7;
-    fr::YieldMask m = state.default_yield_mask();
-    m.pass_loss_db = std::round(m.pass_loss_db * 100) / 100;
-    m.stop_hz = std::round(m.stop_hz);
-    ASSERT_EQ(state.start_yield(s, m), fr::FilterResponseState::YieldRefusal::None);
-    state.yield_ended(fr::run_yield(state.exported_circuits().front().circuit, s, m,
-                                    state.variants().front().curves.frequencies));
-    ASSERT_TRUE(state.yield_result());
-    const nlohmann::json j =
-        json_of({"lc", "--response", "--yield", "--trials", "40", "--seed", "7"});
-    EXPECT_EQ(j["figures"]["yield"]["text"], fr::yield_text(*state.yield_result()));
-    EXPECT_EQ(j["figures"]["yield_detail"]["text"], fr::yield_detail_text(state));
+    const struct {
+        std::vector<std::string> args;
+        std::function<fr::DesignedFilter()> design;
+        std::size_t circuit;
+    } runs[] = {
+        {{"lc", "--response", "--yield", "--trials", "40", "--seed", "7"}, lc_default, 0},
+        {{"rcfilter", "--response", "--yield", "--trials", "40", "--seed", "7", "--yield-circuit",
+          "2"},
+         rc_default,
+         1},
+        {{"rfpsn", "--response", "--yield", "--trials", "40", "--seed", "7"}, rfpsn_default, 0},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.args[0]);
+        fr::FilterResponseState state = window_state(r.design(), {{}, false, {}, {}});
+        fr::YieldSettings s;
+        s.trials = 40;
+        s.seed = 7;
+        state.choose_yield_circuit(r.circuit);
+        if (state.yield_of_splitter()) {
+            ASSERT_EQ(state.start_yield(s, *state.default_splitter_mask()),
+                      fr::FilterResponseState::YieldRefusal::None);
+        } else {
+            fr::YieldMask m = state.default_yield_mask();
+            m.pass_loss_db = std::round(m.pass_loss_db * 100) / 100;
+            m.stop_hz = std::round(m.stop_hz);
+            ASSERT_EQ(state.start_yield(s, m), fr::FilterResponseState::YieldRefusal::None);
+        }
+        state.yield_ended(fr::run_yield_job(state.yield_job()));
+        ASSERT_TRUE(state.yield_result());
+        const nlohmann::json j = json_of(r.args);
+        EXPECT_EQ(j["figures"]["yield"]["text"], fr::yield_text(*state.yield_result()));
+        EXPECT_EQ(j["figures"]["yield_detail"]["text"], fr::yield_detail_text(state));
+    }
 }
 
 // The window's options join each designer's own: none may take the name of one of them.
@@ -237,7 +257,12 @@ TEST(Response, RefusalsAreTheWindowsMessages) {
          fr::yield_refusal_text(YR::CapacitorTolerance)},
         {{"lc", "--response", "--yield", "--mask-stop-frequency", "3600k"},
          fr::yield_refusal_text(YR::StopFrequency)},
-        {{"rfpsn", "--response", "--yield"}, fr::no_yield_text()},
+        {{"rfpsn", "--response", "--yield", "--mask-phase-error", "0"},
+         fr::yield_refusal_text(YR::PhaseErrorLimit)},
+        {{"rfpsn", "--response", "--yield", "--mask-balance", "-1"},
+         fr::yield_refusal_text(YR::BalanceLimit)},
+        {{"rcfilter", "--response", "--yield", "--yield-circuit", "5"},
+         "Circuit: enter a whole number from 1 to 4."},
         {{"rcfilter", "--response", "--load-impedance", "0"},
          fr::termination_refusal_text(fr::FilterResponseState::TerminationRefusal::Load)},
         {{"rcfilter", "--response", "--touchstone", "-"}, fr::no_touchstone_file_text()},
@@ -262,6 +287,9 @@ TEST(Response, RefusalsAreTheWindowsMessages) {
         {"lc-design", "--fewest", "--response"},
         {"lc", "--response", "--source-impedance", "50"},
         {"rcfilter", "--load-impedance", "1k"},
+        {"rfpsn", "--response", "--yield", "--mask-pass-loss", "1"},
+        {"lc", "--response", "--yield", "--mask-balance", "1"},
+        {"lc", "--response", "--yield-circuit", "1"},
     };
     for (const std::vector<std::string>& args : usage) {
         SCOPED_TRACE(args.back());

@@ -85,6 +85,7 @@ QJsonArray range_json(const PlotRange& r) {
 // A plot as its data: every series' points as [x, y] pairs.
 QJsonObject plot_json(const Plot& plot, QJsonObject control) {
     control["title"] = q(plot.title);
+    control["x_title"] = q(plot.x_title);
     control["x_range"] = range_json(plot.x_range);
     control["y_range"] = range_json(plot.y_range);
     if (plot.band) control["band"] = range_json(*plot.band);

@@ -13,7 +13,7 @@
 #include "filterresponse/filter_exports.h"
 #include "filterresponse/filter_response_state.h"
 #include "filterresponse/response_texts.h"
-#include "filterresponse/yield_run.h"
+#include "filterresponse/yield_job.h"
 
 namespace morvanex::cli {
 
@@ -30,9 +30,21 @@ Refused response_refusal(const std::string& text) {
 
 const std::vector<std::string> kPartsOptions = {"capacitors", "resistors", "inductors"};
 const std::vector<std::string> kLossesOptions = {"inductor-q", "capacitor-q", "gbw"};
-const std::vector<std::string> kYieldOptions = {
-    "resistor-tolerance", "capacitor-tolerance", "inductor-tolerance",   "spread", "trials", "seed",
-    "mask-pass-loss",     "mask-stop-frequency", "mask-stop-attenuation"};
+const std::vector<std::string> kYieldOptions = {"resistor-tolerance",
+                                                "capacitor-tolerance",
+                                                "inductor-tolerance",
+                                                "spread",
+                                                "trials",
+                                                "seed",
+                                                "mask-pass-loss",
+                                                "mask-stop-frequency",
+                                                "mask-stop-attenuation",
+                                                "yield-circuit",
+                                                "mask-phase-error",
+                                                "mask-balance"};
+const std::vector<std::string> kFilterMaskOptions = {"mask-pass-loss", "mask-stop-frequency",
+                                                     "mask-stop-attenuation", "yield-circuit"};
+const std::vector<std::string> kSplitterMaskOptions = {"mask-phase-error", "mask-balance"};
 const std::vector<std::string> kTerminationOptions = {"source-impedance", "load-impedance"};
 const std::vector<std::string> kResponseOnlyOptions = {
     "parts", "losses", "parts-list", "curves", "yield", "source-impedance", "load-impedance"};
@@ -72,6 +84,15 @@ std::vector<OptionSpec> response_option_specs() {
         {"mask-stop-frequency", "HZ", "with --yield: the stop frequency (default: the design's)"},
         {"mask-stop-attenuation", "DB",
          "with --yield: the attenuation there (default: the nominal filter's less 3 dB)"},
+        {"yield-circuit", "N",
+         "with --yield, of a design of several filters (the RC sheet's): which one, 1 for the "
+         "first (default 1)"},
+        {"mask-phase-error", "DEG",
+         "with --yield, of a phase splitter: the phase error limit (default: the nominal "
+         "network's worst over the band and 1 degree)"},
+        {"mask-balance", "DB",
+         "with --yield, of a phase splitter: the balance limit (default: the nominal network's "
+         "worst over the band and 0.5 dB)"},
     };
 }
 
@@ -165,7 +186,8 @@ Table response_parts_table(const fr::FilterResponseState& state) {
 }
 
 // The run as the window's Run starts it: the settings and the mask checked by the state, the
-// trials of the first circuit as shown over the plotted frequencies.
+// trials of the circuit chosen as shown (a splitter's two outputs) over the plotted
+// frequencies.
 void run_response_yield(fr::FilterResponseState& state, const Arguments& arguments,
                         Report& report) {
     if (!state.yield_applies()) throw response_refusal(fr::no_yield_text());
@@ -182,24 +204,50 @@ void run_response_yield(fr::FilterResponseState& state, const Arguments& argumen
     if (const auto trials = arguments.quantity("trials", units::plain())) s.trials = trials->value;
     if (const auto seed = arguments.text("seed")) s.seed = fr::seed_from_text(*seed);
 
-    // The mask's boxes as the window fills them from the design.
-    fr::YieldMask m = state.default_yield_mask();
-    m.pass_loss_db = response_box_number(std::round(m.pass_loss_db * 100) / 100);
-    m.stop_hz = response_box_number(std::round(m.stop_hz));
-    m.stop_db = response_box_number(m.stop_db);
-    if (const auto v = arguments.quantity("mask-pass-loss", units::plain({"dB"})))
-        m.pass_loss_db = v->value;
-    if (const auto v = arguments.quantity("mask-stop-frequency", units::hertz(0)))
-        m.stop_hz = v->value;
-    if (const auto v = arguments.quantity("mask-stop-attenuation", units::plain({"dB"}))) {
-        m.stop_db = v->value;
+    using R = fr::FilterResponseState::YieldRefusal;
+    R why = R::None;
+    if (state.yield_of_splitter()) {
+        for (const std::string& o : kFilterMaskOptions) {
+            if (arguments.has(o))
+                throw UsageError{"--" + o + " is for a filter, not a phase splitter"};
+        }
+        // The boxes as the window fills them from the design.
+        fr::SplitterMask m = *state.default_splitter_mask();
+        if (const auto v = arguments.quantity("mask-phase-error", units::plain({"deg", "°"}))) {
+            m.phase_error_deg = v->value;
+        }
+        if (const auto v = arguments.quantity("mask-balance", units::plain({"dB"}))) {
+            m.balance_db = v->value;
+        }
+        why = state.start_yield(s, m);
+    } else {
+        for (const std::string& o : kSplitterMaskOptions) {
+            if (arguments.has(o)) throw UsageError{"--" + o + " is for a phase splitter"};
+        }
+        if (const auto n = arguments.quantity("yield-circuit", units::plain())) {
+            const std::size_t count = state.yield_circuit_names().size();
+            if (!(n->value >= 1 && n->value <= static_cast<double>(count)) ||
+                n->value != std::floor(n->value)) {
+                throw response_refusal("Circuit: enter a whole number from 1 to " +
+                                       std::to_string(count) + ".");
+            }
+            state.choose_yield_circuit(static_cast<std::size_t>(n->value) - 1);
+        }
+        fr::YieldMask m = state.default_yield_mask();
+        m.pass_loss_db = response_box_number(std::round(m.pass_loss_db * 100) / 100);
+        m.stop_hz = response_box_number(std::round(m.stop_hz));
+        m.stop_db = response_box_number(m.stop_db);
+        if (const auto v = arguments.quantity("mask-pass-loss", units::plain({"dB"})))
+            m.pass_loss_db = v->value;
+        if (const auto v = arguments.quantity("mask-stop-frequency", units::hertz(0)))
+            m.stop_hz = v->value;
+        if (const auto v = arguments.quantity("mask-stop-attenuation", units::plain({"dB"}))) {
+            m.stop_db = v->value;
+        }
+        why = state.start_yield(s, m);
     }
-    const auto why = state.start_yield(s, m);
-    if (why != fr::FilterResponseState::YieldRefusal::None) {
-        throw response_refusal(fr::yield_refusal_text(why));
-    }
-    fr::YieldResult result = fr::run_yield(state.exported_circuits().front().circuit, s, m,
-                                           state.variants().front().curves.frequencies);
+    if (why != R::None) throw response_refusal(fr::yield_refusal_text(why));
+    fr::YieldResult result = fr::run_yield_job(state.yield_job());
     state.yield_ended(std::move(result));
     const auto& kept = state.yield_result();
     if (!kept) throw response_refusal(fr::no_yield_text());

@@ -1,0 +1,209 @@
+#include "filterresponse/splitter_yield.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <memory>
+#include <numbers>
+
+#include "common/circuit/ac_system.h"
+#include "filterresponse/yield_trials.h"
+
+namespace morvanex::filterresponse {
+
+SplitterMask::Refusal SplitterMask::check() const {
+    if (!(phase_error_deg > 0) || !std::isfinite(phase_error_deg)) return Refusal::PhaseError;
+    if (!(balance_db > 0) || !std::isfinite(balance_db)) return Refusal::Balance;
+    return Refusal::None;
+}
+
+namespace {
+
+// `deg` moved by whole turns into -180..180.
+double splitter_wrapped(double deg) {
+    double w = std::fmod(deg + 180, 360);
+    if (w < 0) w += 360;
+    return w - 180;
+}
+
+// Both outputs of a pair driven, each with a system of its own, and which part of the second
+// is which part of the first. The network's parts are those both readings hold by name; what
+// only one holds is how that output is read (the coil network's load, which the other reading
+// has as its termination; a buffer) and, like the terminations, stays as designed.
+class SplitterMeter {
+  public:
+    static std::optional<SplitterMeter> of(const SplitterPair& pair) {
+        SplitterMeter m(pair);
+        auto a = circuit::AcSystem::of(m.base_first_.netlist);
+        auto b = circuit::AcSystem::of(m.base_second_.netlist);
+        if (!a || !b) return std::nullopt;
+        m.first_.emplace(std::move(*a));
+        m.second_.emplace(std::move(*b));
+        return m;
+    }
+
+    // This trial's parts: each shared part drawn once, into both readings.
+    bool draw(const YieldSettings& settings, std::mt19937_64& rng) {
+        for (const auto& [i, j] : shared_) {
+            draw_yield_part(base_first_.netlist.elements[i], trial_first_.elements[i], settings,
+                            rng);
+            copy_part_values(trial_first_.elements[i], trial_second_.elements[j]);
+        }
+        return first_->update(trial_first_) && second_->update(trial_second_);
+    }
+
+    // The worst figures over `frequencies`; the phase difference at each, about the target,
+    // into `phases` when given (NaN where there is none).
+    std::optional<SplitterWorst> measure(const std::vector<double>& frequencies,
+                                         std::vector<double>* phases) {
+        SplitterWorst worst;
+        bool answered = true;
+        if (phases) phases->assign(frequencies.size(), NAN);
+        for (std::size_t k = 0; k < frequencies.size(); ++k) {
+            const double f = frequencies[k];
+            if (!first_->solve(f)) return std::nullopt;
+            const std::complex<double> ha =
+                first_->voltage(base_first_.out) / first_->voltage(base_first_.src);
+            if (!second_->solve(f)) return std::nullopt;
+            const std::complex<double> hb =
+                second_->voltage(base_second_.out) / second_->voltage(base_second_.src);
+            if (!(std::abs(ha) > 0) || !(std::abs(hb) > 0) || !std::isfinite(std::abs(ha)) ||
+                !std::isfinite(std::abs(hb))) {
+                answered = false;
+                continue;
+            }
+            const double difference = std::arg(hb / ha) * 180 / std::numbers::pi;
+            const double error = splitter_wrapped(difference - target_deg_);
+            const double balance = 20 * std::log10(std::abs(ha) / std::abs(hb));
+            worst.phase_error_deg = std::max(worst.phase_error_deg, std::abs(error));
+            worst.balance_db = std::max(worst.balance_db, std::abs(balance));
+            if (phases) (*phases)[k] = target_deg_ + error;
+        }
+        if (!answered) return std::nullopt;
+        return worst;
+    }
+
+  private:
+    explicit SplitterMeter(const SplitterPair& pair)
+        : base_first_(circuit::driven(pair.first)),
+          base_second_(circuit::driven(pair.second)),
+          trial_first_(base_first_.netlist),
+          trial_second_(base_second_.netlist),
+          target_deg_(pair.target_deg) {
+        // The driven netlists begin with the circuits' own parts, in their order.
+        const auto& a = pair.first.netlist.elements;
+        const auto& b = pair.second.netlist.elements;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const std::string& name = circuit::name_of(a[i]);
+            if (name.empty()) continue;
+            for (std::size_t j = 0; j < b.size(); ++j) {
+                if (circuit::name_of(b[j]) == name && a[i].index() == b[j].index()) {
+                    shared_.emplace_back(i, j);
+                    break;
+                }
+            }
+        }
+    }
+
+    circuit::DrivenCircuit base_first_;
+    circuit::DrivenCircuit base_second_;
+    circuit::Netlist trial_first_;
+    circuit::Netlist trial_second_;
+    double target_deg_ = 90;
+    std::vector<std::pair<std::size_t, std::size_t>> shared_;
+    std::optional<circuit::AcSystem> first_;
+    std::optional<circuit::AcSystem> second_;
+};
+
+}  // namespace
+
+std::optional<SplitterPair> splitter_pair(const DesignedFilter& design,
+                                          const std::vector<NamedCircuit>& circuits) {
+    if (design.shape != FilterShape::PhaseSplitter || !design.phase_difference_deg ||
+        circuits.size() != 2) {
+        return std::nullopt;
+    }
+    return SplitterPair{circuits[0].circuit, circuits[1].circuit, *design.phase_difference_deg};
+}
+
+std::optional<SplitterWorst> splitter_worst(const SplitterPair& pair,
+                                            const std::vector<double>& frequencies) {
+    auto meter = SplitterMeter::of(pair);
+    if (!meter || frequencies.empty()) return std::nullopt;
+    // Measured as a trial is, with every part exact, so that such a trial gives these very
+    // figures (a system updated solves to the last bit a little differently from a new one).
+    YieldSettings exact;
+    exact.resistor_percent = exact.capacitor_percent = exact.inductor_percent = 0;
+    std::mt19937_64 unused = yield_trial_generator(0, 0);
+    if (!meter->draw(exact, unused)) return std::nullopt;
+    return meter->measure(frequencies, nullptr);
+}
+
+SplitterMask default_splitter_mask(const SplitterWorst& nominal) {
+    // Up to the step, not past it for a figure already on one (rounding noise aside).
+    const auto up = [](double value, double step) { return std::ceil(value / step - 1e-6) * step; };
+    return {up(nominal.phase_error_deg + 1, 0.1), up(nominal.balance_db + 0.5, 0.01)};
+}
+
+double splitter_margin_percent(const SplitterWorst& trial, const SplitterMask& mask) {
+    return 100 * std::min(1 - trial.phase_error_deg / mask.phase_error_deg,
+                          1 - trial.balance_db / mask.balance_db);
+}
+
+YieldResult run_splitter_yield(const SplitterPair& nominal, const YieldSettings& settings,
+                               const SplitterMask& mask, const std::vector<double>& frequencies,
+                               const YieldProgress& progress, const std::atomic<bool>* cancel,
+                               int threads, const ThreadStarter& starter) {
+    YieldResult result;
+    result.unit = MarginUnit::PercentOfLimit;
+    if (settings.check() != YieldSettings::Refusal::None ||
+        mask.check() != SplitterMask::Refusal::None || frequencies.empty()) {
+        return result;
+    }
+    const int trials = settings.trial_count();
+    const auto count = static_cast<std::size_t>(trials);
+    std::vector<std::vector<double>> phases(count);
+    result.margins.assign(count, -INFINITY);
+    result.phase_errors_deg.assign(count, NAN);
+    result.balances_db.assign(count, NAN);
+
+    const TrialWorkerMaker make = [&]() -> std::optional<TrialWorker> {
+        auto meter = SplitterMeter::of(nominal);
+        if (!meter) return std::nullopt;
+        auto own = std::make_shared<SplitterMeter>(std::move(*meter));
+        return [&, own](int i) {
+            const auto at = static_cast<std::size_t>(i);
+            std::mt19937_64 rng = yield_trial_generator(*settings.seed, i);
+            if (!own->draw(settings, rng)) return;  // no solution: fails
+            const auto worst = own->measure(frequencies, &phases[at]);
+            if (!worst) return;
+            result.phase_errors_deg[at] = worst->phase_error_deg;
+            result.balances_db[at] = worst->balance_db;
+            const double margin = splitter_margin_percent(*worst, mask);
+            result.margins[at] = std::isnan(margin) ? -INFINITY : margin;
+        };
+    };
+    const TrialsEnd end = run_yield_trials(trials, make, progress, cancel, threads, starter);
+    if (end != TrialsEnd::Done) {
+        result.cancelled = end == TrialsEnd::Cancelled;
+        result.margins.clear();
+        result.phase_errors_deg.clear();
+        result.balances_db.clear();
+        return result;
+    }
+    // Bins of 1 % of the limit, wider when the margins spread far.
+    summarise_margins(result, 1);
+    result.frequencies = frequencies;
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        std::vector<double> at;
+        for (const auto& p : phases) {
+            if (k < p.size() && std::isfinite(p[k])) at.push_back(p[k]);
+        }
+        result.median.push_back(yield_percentile(at, 0.5));
+        result.percentile5.push_back(yield_percentile(at, 0.05));
+        result.percentile95.push_back(yield_percentile(at, 0.95));
+    }
+    return result;
+}
+
+}  // namespace morvanex::filterresponse
