@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -94,6 +95,7 @@ void FilterResponseForm::build_controls() {
     // sheet's four filters give long figures).
     QWidget* side = add_column(middle, 2);
     auto* scroll = new QScrollArea(side);
+    side_scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("SideScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -645,6 +647,11 @@ void FilterResponseForm::show_yield() {
     yield_->setText(fr_qtext(filterresponse::yield_text(*r)));
     yield_detail_->setText(fr_qtext(filterresponse::yield_detail_text(state_)));
     histogram_->show_plot(filterresponse::yield_histogram_plot(*r));
+    // A new result brings its histogram into view: it sits below the fold of the column.
+    // Queued, so that the column is laid out with the result's texts first.
+    QMetaObject::invokeMethod(
+        this, [this] { side_scroll_->ensureWidgetVisible(histogram_, 0, 16); },
+        Qt::QueuedConnection);
 }
 
 bool FilterResponseForm::export_png(const QString& path) {

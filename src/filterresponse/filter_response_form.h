@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 
 namespace morvanex {
 
@@ -95,6 +96,7 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     QLabel* yield_ = nullptr;
     QLabel* yield_detail_ = nullptr;
     PlotPanel* histogram_ = nullptr;
+    QScrollArea* side_scroll_ = nullptr;  // the figures and the yield
     // What the yield row and histogram show: the state's yield (by its version) and whether a
     // yield applies.
     struct YieldShown {
