@@ -581,7 +581,9 @@ void FilterResponseForm::start_yield() {
     using R = filterresponse::FilterResponseState::YieldRefusal;
     R why = R::None;
     if (state_.yield_of_splitter()) {
-        filterresponse::SplitterMask m;
+        // The band comes with the default mask; the limits from their boxes.
+        filterresponse::SplitterMask m =
+            state_.default_splitter_mask().value_or(filterresponse::SplitterMask{});
         m.phase_error_deg = number_in(phase_error_limit_).value_or(NAN);
         m.balance_db = number_in(balance_limit_).value_or(NAN);
         why = state_.start_yield(s, m);

@@ -27,8 +27,13 @@ void FilterResponseState::find_default_masks() {
     }
     const auto pair = splitter_pair(*design_, ideal_);
     if (!pair || variants_.empty()) return;
-    if (const auto worst = splitter_worst(*pair, variants_.front().curves.frequencies)) {
-        default_splitter_mask_ = filterresponse::default_splitter_mask(*worst);
+    const auto [low, high] = splitter_band(*design_);
+    const auto in_band = frequencies_within(variants_.front().curves.frequencies, low, high);
+    if (const auto worst = splitter_worst(*pair, in_band)) {
+        SplitterMask mask = filterresponse::default_splitter_mask(*worst);
+        mask.band_low_hz = low;
+        mask.band_high_hz = high;
+        default_splitter_mask_ = mask;
     }
 }
 

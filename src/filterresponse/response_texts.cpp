@@ -96,10 +96,11 @@ std::string yield_detail_text(const FilterResponseState& state) {
         const SplitterMask& m = state.yield_splitter_mask();
         const double target =
             state.yield_job().splitter ? state.yield_job().splitter->target_deg : 0;
-        const std::string band = r.frequencies.empty()
-                                     ? std::string()
-                                     : " from " + frequency_text(r.frequencies.front()) + " to " +
-                                           frequency_text(r.frequencies.back());
+        const std::vector<double> in_band =
+            frequencies_within(r.frequencies, m.band_low_hz, m.band_high_hz);
+        const std::string band = in_band.empty() ? std::string()
+                                                 : " from " + frequency_text(in_band.front()) +
+                                                       " to " + frequency_text(in_band.back());
         return trials + " within " + fixed_decimal_text(m.phase_error_deg, 2) + "° of " +
                plain_text(target) + "° and " + db_text(m.balance_db) + " of balance" + band;
     }

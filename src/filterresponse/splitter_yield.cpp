@@ -52,10 +52,11 @@ class SplitterMeter {
         return first_->update(trial_first_) && second_->update(trial_second_);
     }
 
-    // The worst figures over `frequencies`; the phase difference at each, about the target,
-    // into `phases` when given (NaN where there is none).
+    // The worst figures over those of `frequencies` in the band; the phase difference at
+    // each, about the target, into `phases` when given (NaN where there is none).
     std::optional<SplitterWorst> measure(const std::vector<double>& frequencies,
-                                         std::vector<double>* phases) {
+                                         std::vector<double>* phases, double band_low = 0,
+                                         double band_high = INFINITY) {
         SplitterWorst worst;
         bool answered = true;
         if (phases) phases->assign(frequencies.size(), NAN);
@@ -75,8 +76,10 @@ class SplitterMeter {
             const double difference = std::arg(hb / ha) * 180 / std::numbers::pi;
             const double error = splitter_wrapped(difference - target_deg_);
             const double balance = 20 * std::log10(std::abs(ha) / std::abs(hb));
-            worst.phase_error_deg = std::max(worst.phase_error_deg, std::abs(error));
-            worst.balance_db = std::max(worst.balance_db, std::abs(balance));
+            if (f >= band_low && f <= band_high) {
+                worst.phase_error_deg = std::max(worst.phase_error_deg, std::abs(error));
+                worst.balance_db = std::max(worst.balance_db, std::abs(balance));
+            }
             if (phases) (*phases)[k] = target_deg_ + error;
         }
         if (!answered) return std::nullopt;
@@ -124,6 +127,19 @@ std::optional<SplitterPair> splitter_pair(const DesignedFilter& design,
         return std::nullopt;
     }
     return SplitterPair{circuits[0].circuit, circuits[1].circuit, *design.phase_difference_deg};
+}
+
+std::pair<double, double> splitter_band(const DesignedFilter& design) {
+    return {design.cutoff_hz / 1.02, design.cutoff_hz * 1.02};
+}
+
+std::vector<double> frequencies_within(const std::vector<double>& frequencies, double low,
+                                       double high) {
+    std::vector<double> within;
+    for (double f : frequencies) {
+        if (f >= low && f <= high) within.push_back(f);
+    }
+    return within;
 }
 
 std::optional<SplitterWorst> splitter_worst(const SplitterPair& pair,
@@ -175,7 +191,8 @@ YieldResult run_splitter_yield(const SplitterPair& nominal, const YieldSettings&
             const auto at = static_cast<std::size_t>(i);
             std::mt19937_64 rng = yield_trial_generator(*settings.seed, i);
             if (!own->draw(settings, rng)) return;  // no solution: fails
-            const auto worst = own->measure(frequencies, &phases[at]);
+            const auto worst =
+                own->measure(frequencies, &phases[at], mask.band_low_hz, mask.band_high_hz);
             if (!worst) return;
             result.phase_errors_deg[at] = worst->phase_error_deg;
             result.balances_db[at] = worst->balance_db;

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/thread_starter.h"
@@ -17,6 +19,9 @@ namespace morvanex::filterresponse {
 struct SplitterMask {
     double phase_error_deg = 1;  // the largest |phase difference - target| allowed
     double balance_db = 0.5;     // the largest |balance| allowed
+    // Where the limits hold (splitter_band); a run draws its curves over all its frequencies.
+    double band_low_hz = 0;
+    double band_high_hz = INFINITY;
 
     enum class Refusal { None, PhaseError, Balance };
     // Each limit a finite number above 0.
@@ -43,6 +48,16 @@ struct SplitterWorst {
 std::optional<SplitterPair> splitter_pair(const DesignedFilter& design,
                                           const std::vector<NamedCircuit>& circuits);
 
+// The band a splitter's limits hold over: 2 % either side of its design frequency, about an
+// amateur band's width. A splitter is designed for 90 degrees at one frequency; over the
+// plotted span (a third either side) its phase runs tens of degrees off by design, and a
+// yield measured there would tell that spread, not what the parts' tolerances do.
+std::pair<double, double> splitter_band(const DesignedFilter& design);
+
+// Those of `frequencies` from `low` to `high`.
+std::vector<double> frequencies_within(const std::vector<double>& frequencies, double low,
+                                       double high);
+
 // The nominal pair's worst figures; none where the engine has no answer at some frequency.
 std::optional<SplitterWorst> splitter_worst(const SplitterPair& pair,
                                             const std::vector<double>& frequencies);
@@ -55,8 +70,9 @@ SplitterMask default_splitter_mask(const SplitterWorst& nominal);
 // (100: perfect, 0: on the limit, below 0: fails).
 double splitter_margin_percent(const SplitterWorst& trial, const SplitterMask& mask);
 
-// As run_yield (yield_run.h), over `frequencies`: margins in percent of the limits; the
-// median and the 5 % and 95 % curves of the phase difference; each trial's worst figures.
+// As run_yield (yield_run.h): margins in percent of the limits over the mask's band; the
+// median and the 5 % and 95 % curves of the phase difference over all `frequencies`; each
+// trial's worst figures in the band.
 YieldResult run_splitter_yield(const SplitterPair& nominal, const YieldSettings& settings,
                                const SplitterMask& mask, const std::vector<double>& frequencies,
                                const YieldProgress& progress = {},

@@ -154,6 +154,40 @@ TEST(SplitterYield, ExactPartsGiveTheNominalFiguresInEveryTrial) {
     }
 }
 
+// The limits hold near the design frequency, where the network is meant to give 90 degrees;
+// the curves still span the whole sweep.
+TEST(SplitterYield, TheLimitsHoldOverTheBandAroundTheDesignFrequencyOnly) {
+    for (const DesignedFilter& d : rf_psn_networks()) {
+        SCOPED_TRACE(d.title);
+        const auto pair = splitter_pair(d, d.circuits);
+        ASSERT_TRUE(pair);
+        const auto [low, high] = splitter_band(d);
+        EXPECT_NEAR(low * high, d.cutoff_hz * d.cutoff_hz, 1e-6 * d.cutoff_hz * d.cutoff_hz);
+        EXPECT_NEAR(high / low, 1.02 * 1.02, 1e-12);
+        const auto f = sweep_frequencies(d);
+        const auto in_band = frequencies_within(f, low, high);
+        ASSERT_GT(in_band.size(), 10u);
+        EXPECT_GE(in_band.front(), low);
+        EXPECT_LE(in_band.back(), high);
+        const auto band_worst = splitter_worst(*pair, in_band);
+        const auto sweep_worst = splitter_worst(*pair, f);
+        ASSERT_TRUE(band_worst && sweep_worst);
+        EXPECT_LT(band_worst->phase_error_deg, sweep_worst->phase_error_deg / 4);
+
+        SplitterMask mask = default_splitter_mask(*band_worst);
+        mask.band_low_hz = low;
+        mask.band_high_hz = high;
+        YieldSettings exact;
+        exact.resistor_percent = exact.capacitor_percent = exact.inductor_percent = 0;
+        exact.trials = 3;
+        const YieldResult r = run_splitter_yield(*pair, exact, mask, f, {}, nullptr, 2);
+        ASSERT_EQ(r.margins.size(), 3u);
+        EXPECT_EQ(r.yield, 1);
+        EXPECT_EQ(r.phase_errors_deg[0], band_worst->phase_error_deg);
+        EXPECT_EQ(r.median.size(), f.size());
+    }
+}
+
 TEST(SplitterYield, LooserLimitsPassAtLeastAsManyOnTheSameSeed) {
     for (const DesignedFilter& d : rf_psn_networks()) {
         SCOPED_TRACE(d.title);

@@ -89,10 +89,10 @@ std::vector<OptionSpec> response_option_specs() {
          "first (default 1)"},
         {"mask-phase-error", "DEG",
          "with --yield, of a phase splitter: the phase error limit (default: the nominal "
-         "network's worst over the band and 1 degree)"},
+         "network's worst within 2 % of its frequency and 1 degree)"},
         {"mask-balance", "DB",
          "with --yield, of a phase splitter: the balance limit (default: the nominal network's "
-         "worst over the band and 0.5 dB)"},
+         "worst within 2 % of its frequency and 0.5 dB)"},
     };
 }
 
