@@ -210,16 +210,8 @@ YieldResult run_splitter_yield(const SplitterPair& nominal, const YieldSettings&
     }
     // Bins of 1 % of the limit, wider when the margins spread far.
     summarise_margins(result, 1);
-    result.frequencies = frequencies;
-    for (std::size_t k = 0; k < frequencies.size(); ++k) {
-        std::vector<double> at;
-        for (const auto& p : phases) {
-            if (k < p.size() && std::isfinite(p[k])) at.push_back(p[k]);
-        }
-        result.median.push_back(yield_percentile(at, 0.5));
-        result.percentile5.push_back(yield_percentile(at, 0.05));
-        result.percentile95.push_back(yield_percentile(at, 0.95));
-    }
+    // Both tails: a phase error counts either way.
+    summarise_curves(phases, frequencies, true, result);
     return result;
 }
 

@@ -159,15 +159,7 @@ YieldResult run_yield(const circuit::FilterCircuit& nominal, const YieldSettings
     }
     // Bins of 0.5 dB, wider when the margins spread far.
     summarise_margins(result, 0.5);
-    result.frequencies = frequencies;
-    for (std::size_t k = 0; k < frequencies.size(); ++k) {
-        std::vector<double> at;
-        for (const auto& l : levels) {
-            if (k < l.size() && std::isfinite(l[k])) at.push_back(l[k]);
-        }
-        result.median.push_back(yield_percentile(at, 0.5));
-        result.percentile5.push_back(yield_percentile(at, 0.05));
-    }
+    summarise_curves(levels, frequencies, false, result);
     return result;
 }
 

@@ -121,6 +121,20 @@ TrialsEnd run_yield_trials(int trials, const TrialWorkerMaker& make, const Yield
     return TrialsEnd::Done;
 }
 
+void summarise_curves(const std::vector<std::vector<double>>& per_trial,
+                      const std::vector<double>& frequencies, bool upper, YieldResult& result) {
+    result.frequencies = frequencies;
+    for (std::size_t k = 0; k < frequencies.size(); ++k) {
+        std::vector<double> at;
+        for (const auto& trial : per_trial) {
+            if (k < trial.size() && std::isfinite(trial[k])) at.push_back(trial[k]);
+        }
+        result.median.push_back(yield_percentile(at, 0.5));
+        result.percentile5.push_back(yield_percentile(at, 0.05));
+        if (upper) result.percentile95.push_back(yield_percentile(at, 0.95));
+    }
+}
+
 void summarise_margins(YieldResult& result, double least_width) {
     int passed = 0;
     for (double m : result.margins) passed += m >= 0 ? 1 : 0;

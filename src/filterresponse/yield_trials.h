@@ -47,4 +47,10 @@ void summarise_margins(YieldResult& result, double least_width);
 // The value `p` (0..1) of the way up the sorted values; NaN for none.
 double yield_percentile(std::vector<double> values, double p);
 
+// The median and 5 % curves (and the 95 % one when `upper`) over `frequencies`, each point of
+// the trials' finite values there (`per_trial[trial][point]`), into `result` with the
+// frequencies.
+void summarise_curves(const std::vector<std::vector<double>>& per_trial,
+                      const std::vector<double>& frequencies, bool upper, YieldResult& result);
+
 }  // namespace morvanex::filterresponse
