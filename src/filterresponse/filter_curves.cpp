@@ -12,12 +12,6 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-double wrapped_degrees(double deg) {
-    double w = std::fmod(deg + 180, 360);
-    if (w < 0) w += 360;
-    return w - 180;
-}
-
 CircuitCurves curves_of(const NamedCircuit& named, const std::vector<double>& frequencies) {
     CircuitCurves c;
     c.name = named.name;
@@ -83,11 +77,20 @@ std::optional<SplitterPoint> splitter_at(const std::vector<NamedCircuit>& circui
     const auto a = circuit::two_port_sweep(circuits[0].circuit, {f});
     const auto b = circuit::two_port_sweep(circuits[1].circuit, {f});
     if (!a || !b) return std::nullopt;
-    const circuit::Polar& ga = a->front().gain;
-    const circuit::Polar& gb = b->front().gain;
-    if (!(ga.magnitude > 0) || !(gb.magnitude > 0)) return std::nullopt;
-    return SplitterPoint{wrapped_degrees(gb.phase_degrees() - ga.phase_degrees()),
-                         ga.db() - gb.db()};
+    return splitter_point(a->front().gain, b->front().gain);
+}
+
+double wrapped_degrees(double deg) {
+    double w = std::fmod(deg + 180, 360);
+    if (w < 0) w += 360;
+    return w - 180;
+}
+
+std::optional<SplitterPoint> splitter_point(const circuit::Polar& first,
+                                            const circuit::Polar& second) {
+    if (!(first.magnitude > 0) || !(second.magnitude > 0)) return std::nullopt;
+    return SplitterPoint{wrapped_degrees(second.phase_degrees() - first.phase_degrees()),
+                         first.db() - second.db()};
 }
 
 std::vector<double> phase_differences(const Curves& curves) {

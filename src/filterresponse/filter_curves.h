@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/circuit/polar.h"
 #include "common/circuit/step_response.h"
 #include "filterresponse/filter_handover.h"
 
@@ -49,6 +50,11 @@ struct SplitterPoint {
     double phase_difference_deg = 0;
     double balance_db = 0;
 };
+// `deg` moved by whole turns into -180..180.
+double wrapped_degrees(double deg);
+// Of the two outputs' gains; none where either output is zero.
+std::optional<SplitterPoint> splitter_point(const circuit::Polar& first,
+                                            const circuit::Polar& second);
 std::optional<SplitterPoint> splitter_at(const std::vector<NamedCircuit>& circuits, double f);
 std::vector<double> phase_differences(const Curves& curves);
 std::vector<double> balances(const Curves& curves);

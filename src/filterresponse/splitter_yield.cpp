@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <memory>
-#include <numbers>
 
 #include "common/circuit/ac_system.h"
+#include "filterresponse/filter_curves.h"
 #include "filterresponse/yield_trials.h"
 
 namespace morvanex::filterresponse {
@@ -18,13 +17,6 @@ SplitterMask::Refusal SplitterMask::check() const {
 }
 
 namespace {
-
-// `deg` moved by whole turns into -180..180.
-double splitter_wrapped(double deg) {
-    double w = std::fmod(deg + 180, 360);
-    if (w < 0) w += 360;
-    return w - 180;
-}
 
 // Both outputs of a pair driven, each with a system of its own, and which part of the second
 // is which part of the first. The network's parts are those both readings hold by name; what
@@ -63,19 +55,16 @@ class SplitterMeter {
         for (std::size_t k = 0; k < frequencies.size(); ++k) {
             const double f = frequencies[k];
             if (!first_->solve(f)) return std::nullopt;
-            const std::complex<double> ha =
-                first_->voltage(base_first_.out) / first_->voltage(base_first_.src);
+            const circuit::Polar ga = circuit::solved_gain(*first_, base_first_);
             if (!second_->solve(f)) return std::nullopt;
-            const std::complex<double> hb =
-                second_->voltage(base_second_.out) / second_->voltage(base_second_.src);
-            if (!(std::abs(ha) > 0) || !(std::abs(hb) > 0) || !std::isfinite(std::abs(ha)) ||
-                !std::isfinite(std::abs(hb))) {
+            const circuit::Polar gb = circuit::solved_gain(*second_, base_second_);
+            const auto point = splitter_point(ga, gb);
+            if (!point || !std::isfinite(ga.magnitude) || !std::isfinite(gb.magnitude)) {
                 answered = false;
                 continue;
             }
-            const double difference = std::arg(hb / ha) * 180 / std::numbers::pi;
-            const double error = splitter_wrapped(difference - target_deg_);
-            const double balance = 20 * std::log10(std::abs(ha) / std::abs(hb));
+            const double error = wrapped_degrees(point->phase_difference_deg - target_deg_);
+            const double balance = point->balance_db;
             if (f >= band_low && f <= band_high) {
                 worst.phase_error_deg = std::max(worst.phase_error_deg, std::abs(error));
                 worst.balance_db = std::max(worst.balance_db, std::abs(balance));

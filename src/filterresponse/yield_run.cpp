@@ -49,7 +49,7 @@ struct LevelReader {
 
 double yield_level_db(circuit::AcSystem& system, const LevelReader& r, double f) {
     if (!system.solve(f)) return NAN;
-    const double v = std::abs(system.voltage(r.driven.out) / system.voltage(r.driven.src));
+    const double v = circuit::solved_gain(system, r.driven).magnitude;
     return v > 0 ? 20 * std::log10(v * r.scale) : -400;
 }
 

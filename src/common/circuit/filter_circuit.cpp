@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/circuit/ac_solve.h"
+#include "common/circuit/ac_system.h"
 
 namespace morvanex::circuit {
 
@@ -35,6 +36,11 @@ DrivenCircuit driven(const FilterCircuit& filter) {
         add_named(d.netlist, "RL", Resistor{filter.out, kGround, t.load_ohms});
     }
     return d;
+}
+
+Polar solved_gain(const AcSystem& system, const DrivenCircuit& circuit) {
+    const std::complex<double> h = system.voltage(circuit.out) / system.voltage(circuit.src);
+    return {std::abs(h), std::arg(h)};
 }
 
 std::optional<double> gain_db(const DrivenCircuit& circuit, double f) {

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "common/circuit/netlist.h"
+#include "common/circuit/polar.h"
 
 namespace morvanex::circuit {
+
+class AcSystem;
 
 struct Terminations {
     double source_ohms = 0;                                      // 0: an ideal voltage source
@@ -49,6 +52,10 @@ struct DrivenCircuit {
 };
 
 DrivenCircuit driven(const FilterCircuit& filter);
+
+// V(out) / V(src) of `circuit` from `system`, made of its netlist (or of one with its nodes,
+// updated with other part values) and just solved: what a trial of many solves reads.
+Polar solved_gain(const AcSystem& system, const DrivenCircuit& circuit);
 
 // 20 log10 |V(out) / V(src)| at f Hz; no value where the circuit has no single solution or
 // the output is exactly zero.
