@@ -2,6 +2,10 @@
 // passband edge), both ladder forms, and the ladders that are no chain of resonators.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 #include "lcfilter/synthesis/coupling.h"
 #include "lcfilter/synthesis/synthesis.h"
 
@@ -19,7 +23,7 @@ struct Row {
 // Butterworth: g = 1, 2, 1; Chebyshev 0.5 dB, n = 3: g = 1.5963, 1.0967, 1.5963.
 constexpr Row kRows[] = {
     {Family::Butterworth, 0, 3, 1.0, 0.707107},
-    {Family::Chebyshev, 0.5, 3, 1.5963, 0.739560},
+    {Family::Chebyshev, 0.5, 3, 1.5963, 0.755794},
     {Family::Butterworth, 0, 2, 1.414214, 0.707107},
 };
 
@@ -43,26 +47,27 @@ TEST(CouplingCoefficients, MatchTheTablesInBothForms) {
     }
 }
 
-TEST(CouplingCoefficients, UnequalEndsReadTheLoadOnItsOwnSide) {
-    // A 4th-order plain Chebyshev needs a load off the source; q_out takes it as a
-    // resistance after a shunt capacitor and as a conductance after a series inductor, so
-    // both forms give the same q_out.
-    double q_out[2] = {0, 0};
+TEST(CouplingCoefficients, DualLaddersBetweenUnequalEndsGiveTheSameCoefficients) {
+    // A shunt capacitor first into 2 ohms is the dual of a series inductor first into half
+    // an ohm: q_out reads the load as a resistance after a shunt capacitor and as a
+    // conductance after a series inductor, so both give one set of coefficients.
+    std::optional<CouplingCoefficients> c[2];
     int i = 0;
-    for (FirstElement first : {FirstElement::ShuntCapacitor, FirstElement::SeriesInductor}) {
+    for (auto [first, load] : {std::pair{FirstElement::ShuntCapacitor, 2.0},
+                               std::pair{FirstElement::SeriesInductor, 0.5}}) {
         PrototypeRequest p;
-        p.family = Family::Chebyshev;
-        p.ripple_db = 0.5;
-        p.order = 4;
-        p.load_ratio = 2;
+        p.family = Family::Butterworth;
+        p.order = 3;
+        p.load_ratio = load;
         p.first_element = first;
         const Synthesis s = synthesize(p);
         ASSERT_EQ(s.refusal, Refusal::None);
-        const auto c = coupling_coefficients(s.ladder);
-        ASSERT_TRUE(c.has_value());
-        q_out[i++] = c->q_out;
+        c[i++] = coupling_coefficients(s.ladder);
+        ASSERT_TRUE(c[i - 1].has_value());
     }
-    EXPECT_NEAR(q_out[0], q_out[1], 1e-9);
+    EXPECT_NEAR(c[0]->q_in, c[1]->q_in, 1e-9);
+    EXPECT_NEAR(c[0]->q_out, c[1]->q_out, 1e-9);
+    EXPECT_NEAR(c[0]->k[1], c[1]->k[1], 1e-9);
 }
 
 TEST(CouplingCoefficients, NoneForAnEllipticLadder) {
