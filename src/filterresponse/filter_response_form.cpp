@@ -17,6 +17,7 @@
 
 #include "common/numbers.h"
 #include "common/si_number.h"
+#include "common/trials/seed_text.h"
 #include "common/ui/background_run.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
@@ -396,7 +397,10 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
                            &yield_circuit_,
                            [this](int index) { choose_yield_circuit(index); }}},
             {QStringLiteral("Resistors ±"),
-             field("ResistorTolerance", "1", QStringLiteral("%, 0 to 50"), &resistor_tolerance_),
+             field("ResistorTolerance", "1",
+                   QStringLiteral("%, 0 to 50: the filter's own resistors; the source and load "
+                                  "resistances are the system it sits in and stay exact"),
+                   &resistor_tolerance_),
              QStringLiteral("%")},
             {QStringLiteral("Capacitors ±"),
              field("CapacitorTolerance", "5", QStringLiteral("%, 0 to 50"), &capacitor_tolerance_),
@@ -574,10 +578,9 @@ void FilterResponseForm::start_yield() {
     s.resistor_percent = number_in(resistor_tolerance_).value_or(NAN);
     s.capacitor_percent = number_in(capacitor_tolerance_).value_or(NAN);
     s.inductor_percent = number_in(inductor_tolerance_).value_or(NAN);
-    s.spread = spread_->currentIndex() == 1 ? filterresponse::YieldSpread::Gaussian
-                                            : filterresponse::YieldSpread::Uniform;
+    s.spread = spread_->currentIndex() == 1 ? trials::Spread::Gaussian : trials::Spread::Uniform;
     s.trials = number_in(trials_).value_or(NAN);
-    s.seed = filterresponse::seed_from_text(seed_->text().trimmed().toStdString());
+    s.seed = trials::seed_from_text(seed_->text().toStdString());
     using R = filterresponse::FilterResponseState::YieldRefusal;
     R why = R::None;
     if (state_.yield_of_splitter()) {

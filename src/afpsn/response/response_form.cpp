@@ -15,6 +15,7 @@
 #include "afpsn/parts/parts_texts.h"
 #include "afpsn/response/response_texts.h"
 #include "common/numbers.h"
+#include "common/trials/seed_text.h"
 #include "common/ui/background_run.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
@@ -69,7 +70,7 @@ void ResponseForm::restore_remembered() {
     if (const auto s = afpsn::remembered_tolerance(values, state_.band())) {
         resistor_box_->setText(number_text(s->resistor_percent));
         capacitor_box_->setText(number_text(s->capacitor_percent));
-        spread_box_->setCurrentIndex(s->spread == afpsn::Spread::Gaussian ? 1 : 0);
+        spread_box_->setCurrentIndex(s->spread == trials::Spread::Gaussian ? 1 : 0);
         trials_box_->setText(number_text(s->trials));
         seed_box_->setText(QString::number(*s->seed));
         target_box_->setText(number_text(s->target_db));
@@ -388,9 +389,10 @@ afpsn::ToleranceSettings ResponseForm::entered_tolerance() const {
     afpsn::ToleranceSettings s;
     s.resistor_percent = number_in(resistor_box_).value_or(NAN);
     s.capacitor_percent = number_in(capacitor_box_).value_or(NAN);
-    s.spread = spread_box_->currentIndex() == 1 ? afpsn::Spread::Gaussian : afpsn::Spread::Uniform;
+    s.spread =
+        spread_box_->currentIndex() == 1 ? trials::Spread::Gaussian : trials::Spread::Uniform;
     s.trials = number_in(trials_box_).value_or(NAN);
-    s.seed = afpsn::parse_seed(seed_box_->text().toStdString());
+    s.seed = trials::seed_from_text(seed_box_->text().toStdString());
     s.target_db = number_in(target_box_).value_or(NAN);
     return s;
 }
