@@ -18,12 +18,12 @@
 #include "common/numbers.h"
 #include "common/si_number.h"
 #include "common/trials/seed_text.h"
-#include "common/ui/background_run.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/window_names.h"
+#include "common/ui/yield_panel.h"
 #include "filterresponse/filter_exports.h"
 #include "filterresponse/response_texts.h"
 
@@ -47,22 +47,21 @@ constexpr double kHzPerMhz = 1e6;
 FilterResponseForm::FilterResponseForm()
     : LayoutForm(window_names::filter_response, QStringLiteral("Filter response"),
                  QStringLiteral(" Filter response"), {1280, 1000}),
-      run_(new BackgroundRun(this)) {
+      yield_panel_(new YieldPanel(this,
+                                  {QStringLiteral("RunYield"), QStringLiteral("CancelYield"),
+                                   QStringLiteral("Press Enter or Run to start")},
+                                  [this] { start_yield(); })) {
     build_controls();
-    connect(run_, &BackgroundRun::progressed, this, [this](int done, int total) {
-        progress_->setMaximum(std::max(total, 1));
-        progress_->setValue(done);
-    });
-    connect(run_, &BackgroundRun::finished, this, &FilterResponseForm::yield_finished);
+    connect(yield_panel_, &YieldPanel::finished, this, &FilterResponseForm::yield_finished);
     show_results();
 }
 
 bool FilterResponseForm::is_working() const {
-    return run_->running();
+    return yield_panel_->running();
 }
 
 void FilterResponseForm::set_thread_starter(ThreadStarter starter) {
-    run_->set_thread_starter(std::move(starter));
+    yield_panel_->set_thread_starter(std::move(starter));
 }
 
 void FilterResponseForm::build_controls() {
@@ -252,7 +251,7 @@ std::vector<RowPiece> FilterResponseForm::export_row() {
 void FilterResponseForm::show_filter(const filterresponse::DesignedFilter& design) {
     state_.show_filter(design);
     // Trials of the filter shown before would be of no use.
-    if (state_.yield_stale()) run_->cancel();
+    if (state_.yield_stale()) yield_panel_->cancel();
     show_default_mask();
     show_results();
 }
@@ -301,7 +300,7 @@ void FilterResponseForm::accept_terminations() {
 
 void FilterResponseForm::show_results() {
     // A change of the filter shown leaves a run going on stale.
-    if (state_.yield_stale()) run_->cancel();
+    if (state_.yield_stale()) yield_panel_->cancel();
     show_usable_controls();
     show_yield();
     const bool shown = state_.has_filter();
@@ -374,8 +373,8 @@ void FilterResponseForm::show_usable_controls() {
         w->setEnabled(shown);
     }
     terminations_row_->setVisible(state_.terminations_apply());
-    run_button_->setEnabled(state_.yield_applies() && !state_.yield_running());
-    cancel_button_->setEnabled(state_.yield_running());
+    yield_panel_->show_usable(state_.yield_applies() && !state_.yield_running(),
+                              state_.yield_running());
     if (touchstone_button_)
         touchstone_button_->setEnabled(filterresponse::touchstone_applies(state_));
 }
@@ -442,31 +441,13 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
                    &balance_limit_),
              QStringLiteral("dB")},
         });
-    add_row(panel, {
-                       piece::Button{QStringLiteral("RunYield"), QStringLiteral("Run"), run_tip,
-                                     &run_button_, start},
-                       piece::Button{QStringLiteral("CancelYield"),
-                                     QStringLiteral("Cancel"),
-                                     {},
-                                     &cancel_button_,
-                                     [this] { run_->cancel(); }},
-                       piece::Progress{QStringLiteral("Progress"), &progress_},
-                   });
-    add_row(panel,
-            {
-                piece::Words{QStringLiteral("Yield:")},
-                piece::Figure{.name = QStringLiteral("Yield"),
-                              .into = &yield_,
-                              .text = QStringLiteral("-"),
-                              .bold = true},
-                piece::Figure{
-                    .name = QStringLiteral("YieldDetail"), .into = &yield_detail_, .stretch = 1},
-            });
-    yield_detail_->setWordWrap(true);
-    histogram_ = add_plot(panel, QStringLiteral("Histogram"), 1);
+    add_row(panel, yield_panel_->run_row());
+    add_row(panel, yield_panel_->yield_row());
+    PlotPanel* histogram = add_plot(panel, QStringLiteral("Histogram"), 1);
     // Lower than this, the chart elides its margin axis's labels and title to dots (at 165 px
     // only the count axis could be read); the column scrolls, so the room costs nothing.
-    histogram_->setMinimumHeight(240);
+    histogram->setMinimumHeight(240);
+    yield_panel_->attach_histogram(histogram);
 }
 
 namespace {
@@ -604,17 +585,14 @@ void FilterResponseForm::start_yield() {
     auto result = std::make_shared<filterresponse::YieldResult>();
     pending_ = result;
     const filterresponse::YieldJob job = state_.yield_job();
-    const ThreadStarter starter = run_->thread_starter();
-    progress_->setMaximum(s.trial_count());
-    progress_->setValue(0);
     show_status(QStringLiteral("Running the trials..."));
     std::string why_not;
-    const bool started = run_->start(
-        [result, job, starter](const std::atomic<bool>& cancel,
-                               const std::function<void(int, int)>& progress) {
+    const bool started = yield_panel_->run(
+        [result, job](const std::atomic<bool>& cancel, const trials::Progress& progress,
+                      const ThreadStarter& starter) {
             *result = filterresponse::run_yield_job(job, progress, &cancel, 0, starter);
         },
-        &why_not);
+        s.trial_count(), &why_not);
     if (!started) {
         pending_.reset();
         state_.yield_ended(std::nullopt);
@@ -630,7 +608,7 @@ void FilterResponseForm::yield_finished(bool cancelled) {
     if (!cancelled && result) finished = std::move(*result);
     const bool kept = state_.yield_ended(std::move(finished));
     show_status(kept ? QString() : QStringLiteral("Yield run cancelled."));
-    if (!kept) progress_->setValue(0);
+    if (!kept) yield_panel_->reset_progress();
     show_results();
 }
 
@@ -641,21 +619,18 @@ void FilterResponseForm::show_yield() {
     if (yield_shown_ && *yield_shown_ == now) return;
     yield_shown_ = now;
     if (!r) {
-        yield_->setText(QStringLiteral("-"));
-        yield_detail_->clear();
-        Plot empty;
-        empty.title = state_.yield_applies() ? "Press Run for the yield against the mask"
-                                             : filterresponse::no_yield_text();
-        histogram_->show_plot(std::move(empty));
+        yield_panel_->show_no_yield(state_.yield_applies()
+                                        ? "Press Run for the yield against the mask"
+                                        : filterresponse::no_yield_text());
         return;
     }
-    yield_->setText(fr_qtext(filterresponse::yield_text(*r)));
-    yield_detail_->setText(fr_qtext(filterresponse::yield_detail_text(state_)));
-    histogram_->show_plot(filterresponse::yield_histogram_plot(*r));
+    yield_panel_->show_yield(fr_qtext(filterresponse::yield_text(*r)),
+                             fr_qtext(filterresponse::yield_detail_text(state_)),
+                             filterresponse::yield_histogram_plot(*r));
     // A new result brings its histogram into view: it sits below the fold of the column.
     // Queued, so that the column is laid out with the result's texts first.
     QMetaObject::invokeMethod(
-        this, [this] { side_scroll_->ensureWidgetVisible(histogram_, 0, 16); },
+        this, [this] { side_scroll_->ensureWidgetVisible(yield_panel_->histogram(), 0, 16); },
         Qt::QueuedConnection);
 }
 
