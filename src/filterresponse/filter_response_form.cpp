@@ -22,6 +22,7 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/window_names.h"
 #include "common/ui/yield_panel.h"
 #include "filterresponse/filter_exports.h"
@@ -30,10 +31,6 @@
 namespace morvanex {
 
 namespace {
-
-QString fr_qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The figures a design may show, in the order of the panel.
 const char* const kFigureKeys[] = {
@@ -77,13 +74,13 @@ void FilterResponseForm::build_controls() {
     QWidget* right = add_column(plots_, 1);
     for (const std::string& name : filterresponse::all_plot_names()) {
         const bool left_side = name != "GroupDelay" && name != "Step";
-        PlotPanel* plot = add_plot(left_side ? left : right, fr_qtext(name), 1);
+        PlotPanel* plot = add_plot(left_side ? left : right, qtext(name), 1);
         plot_panels_[name] = plot;
         connect(plot, &PlotPanel::hovered, this, [this, name](double x, double) {
             // The step plot's x is time: the read-out is of frequencies.
             if (name == "Step" || !state_.has_filter()) return;
             const double hz = x * filterresponse::frequency_unit(state_.design()).hz;
-            readout_->setText(fr_qtext(state_.readout(hz)));
+            readout_->setText(qtext(state_.readout(hz)));
         });
     }
     no_filter_ = add_note(middle, QStringLiteral("NoFilter"), 3);
@@ -276,7 +273,7 @@ void FilterResponseForm::accept_losses(NumberBox* entered) {
     }
     const auto why = state_.accept_losses(s);
     if (why != filterresponse::LossSettings::Refusal::None) {
-        refuse(fr_qtext(filterresponse::losses_refusal_text(why)));
+        refuse(qtext(filterresponse::losses_refusal_text(why)));
         select_for_retyping(entered);
         return;
     }
@@ -291,7 +288,7 @@ void FilterResponseForm::accept_terminations() {
     using Refusal = filterresponse::FilterResponseState::TerminationRefusal;
     const Refusal why = state_.accept_terminations(ends);
     if (why != Refusal::None) {
-        refuse(fr_qtext(filterresponse::termination_refusal_text(why)));
+        refuse(qtext(filterresponse::termination_refusal_text(why)));
         select_for_retyping(why == Refusal::Source ? source_box_ : load_box_);
         return;
     }
@@ -314,7 +311,7 @@ void FilterResponseForm::show_results() {
         show_parts_grid();
         return;
     }
-    source_->setText(fr_qtext(state_.design().title));
+    source_->setText(qtext(state_.design().title));
     // Only what changes is shown or hidden: hiding every plot and figure and showing them
     // again laid the window out anew and resized every chart, a fifth of a redraw's time.
     std::set<std::string> plots_shown;
@@ -327,8 +324,8 @@ void FilterResponseForm::show_results() {
     for (const filterresponse::FilterFigure& f : state_.figures()) {
         const auto found = figure_labels_.find(f.key);
         if (found == figure_labels_.end()) continue;
-        found->second.first->setText(fr_qtext(f.caption));
-        found->second.second->setText(fr_qtext(f.text));
+        found->second.first->setText(qtext(f.caption));
+        found->second.second->setText(qtext(f.text));
         figures_shown.insert(f.key);
     }
     for (auto& [key, labels] : figure_labels_) {
@@ -336,7 +333,7 @@ void FilterResponseForm::show_results() {
         labels.second->setVisible(figures_shown.count(key) > 0);
     }
     QString notes;
-    for (const std::string& line : state_.design().notes) notes += fr_qtext(line) + '\n';
+    for (const std::string& line : state_.design().notes) notes += qtext(line) + '\n';
     notes_->setText(notes.trimmed());
     show_parts_grid();
 }
@@ -356,10 +353,10 @@ void FilterResponseForm::show_parts_grid() {
         const filterresponse::PartRow& p = rows[i];
         const int r = static_cast<int>(i) + 1;
         const std::string unit = p.kind == 'R' ? "Ω" : p.kind == 'C' ? "F" : "H";
-        parts_grid_->set_cell_text(r, 0, fr_qtext(p.name));
-        parts_grid_->set_cell_text(r, 1, fr_qtext(si_text(p.ideal, 5, unit)));
-        parts_grid_->set_cell_text(r, 2, fr_qtext(si_text(p.chosen, 3, unit)));
-        parts_grid_->set_cell_text(r, 3, fr_qtext(fixed_decimal_text(p.error_percent(), 2)));
+        parts_grid_->set_cell_text(r, 0, qtext(p.name));
+        parts_grid_->set_cell_text(r, 1, qtext(si_text(p.ideal, 5, unit)));
+        parts_grid_->set_cell_text(r, 2, qtext(si_text(p.chosen, 3, unit)));
+        parts_grid_->set_cell_text(r, 3, qtext(fixed_decimal_text(p.error_percent(), 2)));
     }
 }
 
@@ -476,7 +473,7 @@ void FilterResponseForm::show_default_mask() {
     {
         const QSignalBlocker quiet(yield_circuit_);
         yield_circuit_->clear();
-        for (const std::string& n : names) yield_circuit_->addItem(fr_qtext(n));
+        for (const std::string& n : names) yield_circuit_->addItem(qtext(n));
         yield_circuit_->setCurrentIndex(static_cast<int>(state_.yield_circuit()));
     }
     const bool splitter = state_.yield_of_splitter();
@@ -509,7 +506,7 @@ void FilterResponseForm::choose_yield_circuit(int index) {
 
 void FilterResponseForm::refuse_yield(filterresponse::FilterResponseState::YieldRefusal why) {
     using R = filterresponse::FilterResponseState::YieldRefusal;
-    refuse(fr_qtext(filterresponse::yield_refusal_text(why)));
+    refuse(qtext(filterresponse::yield_refusal_text(why)));
     NumberBox* box = nullptr;
     switch (why) {
         case R::ResistorTolerance:
@@ -597,7 +594,7 @@ void FilterResponseForm::start_yield() {
         pending_.reset();
         state_.yield_ended(std::nullopt);
         show_status({});
-        refuse(QStringLiteral("Could not start the run: %1.").arg(fr_qtext(why_not)));
+        refuse(QStringLiteral("Could not start the run: %1.").arg(qtext(why_not)));
     }
     show_usable_controls();
 }
@@ -624,8 +621,8 @@ void FilterResponseForm::show_yield() {
                                         : filterresponse::no_yield_text());
         return;
     }
-    yield_panel_->show_yield(fr_qtext(filterresponse::yield_text(*r)),
-                             fr_qtext(filterresponse::yield_detail_text(state_)),
+    yield_panel_->show_yield(qtext(filterresponse::yield_text(*r)),
+                             qtext(filterresponse::yield_detail_text(state_)),
                              filterresponse::yield_histogram_plot(*r));
     // A new result brings its histogram into view: it sits below the fold of the column.
     // Queued, so that the column is laid out with the result's texts first.
@@ -657,7 +654,7 @@ bool FilterResponseForm::export_spice(const QString& path) {
 bool FilterResponseForm::export_touchstone(const QString& path) {
     const std::string text = filterresponse::touchstone_file(state_);
     if (text.empty()) {
-        refuse(fr_qtext(filterresponse::no_touchstone_file_text()));
+        refuse(qtext(filterresponse::no_touchstone_file_text()));
         return false;
     }
     return write_export(path, text);

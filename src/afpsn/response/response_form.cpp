@@ -21,6 +21,7 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/remembered_settings.h"
 #include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
@@ -30,10 +31,6 @@
 namespace morvanex {
 
 namespace {
-
-QString qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // What this window remembers across runs, under its name.
 const QString kResponseMemory = QStringLiteral("Response");
