@@ -10,7 +10,7 @@
 
 #include "afpsn/network/remembered_settings.h"
 #include "afpsn/network/spice_export.h"
-#include "afpsn/parts/matched_plots.h"
+#include "afpsn/response/matched_plots.h"
 #include "afpsn/parts/parts_panel.h"
 #include "afpsn/parts/parts_texts.h"
 #include "afpsn/response/response_texts.h"

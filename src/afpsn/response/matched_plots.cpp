@@ -1,4 +1,4 @@
-#include "afpsn/parts/matched_plots.h"
+#include "afpsn/response/matched_plots.h"
 
 #include <algorithm>
 #include <cmath>
