@@ -5,6 +5,13 @@
 # user at the first right-click, since the test build makes every module anyway.
 set -euo pipefail
 build=${1:-build}
+
+# Every arrow points down: nothing under src/common includes a tool's folder (a quoted include
+# with a folder is one of common/'s own or none).
+if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' src/common | grep -vE '#[[:space:]]*include[[:space:]]*"common/'; then
+  echo "check-program-build: src/common includes a tool's folder (above)" >&2
+  exit 1
+fi
 modules=(morvanex-output.so morvanex-plot.so)
 for module in "${modules[@]}"; do
   if [[ ! -f "$build/lib/morvanex/$module" ]]; then

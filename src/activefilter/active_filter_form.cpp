@@ -9,7 +9,7 @@
 #include "activefilter/schematic.h"
 #include "common/palette.h"
 #include "common/ui/entry_box.h"
-#include "common/ui/filter_response_entry.h"
+#include "filterresponse/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"

@@ -195,7 +195,7 @@ Plot yield_histogram_plot(const YieldResult& result) {
     plot.x_title = result.unit == MarginUnit::PercentOfLimit ? "Margin (% of limit; below 0 fails)"
                                                              : "Margin (dB; below 0 fails)";
     plot.y_title = "Trials";
-    const YieldHistogram& h = result.histogram;
+    const trials::Histogram& h = result.histogram;
     int highest = 0;
     PlotSeries bars =
         histogram_bars("Trials", kBarColour, h.first_edge, h.width, h.counts, highest);

@@ -17,22 +17,20 @@
 
 #include "common/numbers.h"
 #include "common/si_number.h"
-#include "common/ui/background_run.h"
+#include "common/trials/seed_text.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/window_names.h"
+#include "common/ui/yield_panel.h"
 #include "filterresponse/filter_exports.h"
 #include "filterresponse/response_texts.h"
 
 namespace morvanex {
 
 namespace {
-
-QString fr_qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The figures a design may show, in the order of the panel.
 const char* const kFigureKeys[] = {
@@ -46,22 +44,21 @@ constexpr double kHzPerMhz = 1e6;
 FilterResponseForm::FilterResponseForm()
     : LayoutForm(window_names::filter_response, QStringLiteral("Filter response"),
                  QStringLiteral(" Filter response"), {1280, 1000}),
-      run_(new BackgroundRun(this)) {
+      yield_panel_(new YieldPanel(this,
+                                  {QStringLiteral("RunYield"), QStringLiteral("CancelYield"),
+                                   QStringLiteral("Press Enter or Run to start")},
+                                  [this] { start_yield(); })) {
     build_controls();
-    connect(run_, &BackgroundRun::progressed, this, [this](int done, int total) {
-        progress_->setMaximum(std::max(total, 1));
-        progress_->setValue(done);
-    });
-    connect(run_, &BackgroundRun::finished, this, &FilterResponseForm::yield_finished);
+    connect(yield_panel_, &YieldPanel::finished, this, &FilterResponseForm::yield_finished);
     show_results();
 }
 
 bool FilterResponseForm::is_working() const {
-    return run_->running();
+    return yield_panel_->running();
 }
 
 void FilterResponseForm::set_thread_starter(ThreadStarter starter) {
-    run_->set_thread_starter(std::move(starter));
+    yield_panel_->set_thread_starter(std::move(starter));
 }
 
 void FilterResponseForm::build_controls() {
@@ -77,13 +74,13 @@ void FilterResponseForm::build_controls() {
     QWidget* right = add_column(plots_, 1);
     for (const std::string& name : filterresponse::all_plot_names()) {
         const bool left_side = name != "GroupDelay" && name != "Step";
-        PlotPanel* plot = add_plot(left_side ? left : right, fr_qtext(name), 1);
+        PlotPanel* plot = add_plot(left_side ? left : right, qtext(name), 1);
         plot_panels_[name] = plot;
         connect(plot, &PlotPanel::hovered, this, [this, name](double x, double) {
             // The step plot's x is time: the read-out is of frequencies.
             if (name == "Step" || !state_.has_filter()) return;
             const double hz = x * filterresponse::frequency_unit(state_.design()).hz;
-            readout_->setText(fr_qtext(state_.readout(hz)));
+            readout_->setText(qtext(state_.readout(hz)));
         });
     }
     no_filter_ = add_note(middle, QStringLiteral("NoFilter"), 3);
@@ -251,7 +248,7 @@ std::vector<RowPiece> FilterResponseForm::export_row() {
 void FilterResponseForm::show_filter(const filterresponse::DesignedFilter& design) {
     state_.show_filter(design);
     // Trials of the filter shown before would be of no use.
-    if (state_.yield_stale()) run_->cancel();
+    if (state_.yield_stale()) yield_panel_->cancel();
     show_default_mask();
     show_results();
 }
@@ -276,7 +273,7 @@ void FilterResponseForm::accept_losses(NumberBox* entered) {
     }
     const auto why = state_.accept_losses(s);
     if (why != filterresponse::LossSettings::Refusal::None) {
-        refuse(fr_qtext(filterresponse::losses_refusal_text(why)));
+        refuse(qtext(filterresponse::losses_refusal_text(why)));
         select_for_retyping(entered);
         return;
     }
@@ -291,7 +288,7 @@ void FilterResponseForm::accept_terminations() {
     using Refusal = filterresponse::FilterResponseState::TerminationRefusal;
     const Refusal why = state_.accept_terminations(ends);
     if (why != Refusal::None) {
-        refuse(fr_qtext(filterresponse::termination_refusal_text(why)));
+        refuse(qtext(filterresponse::termination_refusal_text(why)));
         select_for_retyping(why == Refusal::Source ? source_box_ : load_box_);
         return;
     }
@@ -300,7 +297,7 @@ void FilterResponseForm::accept_terminations() {
 
 void FilterResponseForm::show_results() {
     // A change of the filter shown leaves a run going on stale.
-    if (state_.yield_stale()) run_->cancel();
+    if (state_.yield_stale()) yield_panel_->cancel();
     show_usable_controls();
     show_yield();
     const bool shown = state_.has_filter();
@@ -314,7 +311,7 @@ void FilterResponseForm::show_results() {
         show_parts_grid();
         return;
     }
-    source_->setText(fr_qtext(state_.design().title));
+    source_->setText(qtext(state_.design().title));
     // Only what changes is shown or hidden: hiding every plot and figure and showing them
     // again laid the window out anew and resized every chart, a fifth of a redraw's time.
     std::set<std::string> plots_shown;
@@ -327,8 +324,8 @@ void FilterResponseForm::show_results() {
     for (const filterresponse::FilterFigure& f : state_.figures()) {
         const auto found = figure_labels_.find(f.key);
         if (found == figure_labels_.end()) continue;
-        found->second.first->setText(fr_qtext(f.caption));
-        found->second.second->setText(fr_qtext(f.text));
+        found->second.first->setText(qtext(f.caption));
+        found->second.second->setText(qtext(f.text));
         figures_shown.insert(f.key);
     }
     for (auto& [key, labels] : figure_labels_) {
@@ -336,7 +333,7 @@ void FilterResponseForm::show_results() {
         labels.second->setVisible(figures_shown.count(key) > 0);
     }
     QString notes;
-    for (const std::string& line : state_.design().notes) notes += fr_qtext(line) + '\n';
+    for (const std::string& line : state_.design().notes) notes += qtext(line) + '\n';
     notes_->setText(notes.trimmed());
     show_parts_grid();
 }
@@ -356,10 +353,10 @@ void FilterResponseForm::show_parts_grid() {
         const filterresponse::PartRow& p = rows[i];
         const int r = static_cast<int>(i) + 1;
         const std::string unit = p.kind == 'R' ? "Ω" : p.kind == 'C' ? "F" : "H";
-        parts_grid_->set_cell_text(r, 0, fr_qtext(p.name));
-        parts_grid_->set_cell_text(r, 1, fr_qtext(si_text(p.ideal, 5, unit)));
-        parts_grid_->set_cell_text(r, 2, fr_qtext(si_text(p.chosen, 3, unit)));
-        parts_grid_->set_cell_text(r, 3, fr_qtext(fixed_decimal_text(p.error_percent(), 2)));
+        parts_grid_->set_cell_text(r, 0, qtext(p.name));
+        parts_grid_->set_cell_text(r, 1, qtext(si_text(p.ideal, 5, unit)));
+        parts_grid_->set_cell_text(r, 2, qtext(si_text(p.chosen, 3, unit)));
+        parts_grid_->set_cell_text(r, 3, qtext(fixed_decimal_text(p.error_percent(), 2)));
     }
 }
 
@@ -373,8 +370,8 @@ void FilterResponseForm::show_usable_controls() {
         w->setEnabled(shown);
     }
     terminations_row_->setVisible(state_.terminations_apply());
-    run_button_->setEnabled(state_.yield_applies() && !state_.yield_running());
-    cancel_button_->setEnabled(state_.yield_running());
+    yield_panel_->show_usable(state_.yield_applies() && !state_.yield_running(),
+                              state_.yield_running());
     if (touchstone_button_)
         touchstone_button_->setEnabled(filterresponse::touchstone_applies(state_));
 }
@@ -396,7 +393,10 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
                            &yield_circuit_,
                            [this](int index) { choose_yield_circuit(index); }}},
             {QStringLiteral("Resistors ±"),
-             field("ResistorTolerance", "1", QStringLiteral("%, 0 to 50"), &resistor_tolerance_),
+             field("ResistorTolerance", "1",
+                   QStringLiteral("%, 0 to 50: the filter's own resistors; the source and load "
+                                  "resistances are the system it sits in and stay exact"),
+                   &resistor_tolerance_),
              QStringLiteral("%")},
             {QStringLiteral("Capacitors ±"),
              field("CapacitorTolerance", "5", QStringLiteral("%, 0 to 50"), &capacitor_tolerance_),
@@ -438,31 +438,13 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
                    &balance_limit_),
              QStringLiteral("dB")},
         });
-    add_row(panel, {
-                       piece::Button{QStringLiteral("RunYield"), QStringLiteral("Run"), run_tip,
-                                     &run_button_, start},
-                       piece::Button{QStringLiteral("CancelYield"),
-                                     QStringLiteral("Cancel"),
-                                     {},
-                                     &cancel_button_,
-                                     [this] { run_->cancel(); }},
-                       piece::Progress{QStringLiteral("Progress"), &progress_},
-                   });
-    add_row(panel,
-            {
-                piece::Words{QStringLiteral("Yield:")},
-                piece::Figure{.name = QStringLiteral("Yield"),
-                              .into = &yield_,
-                              .text = QStringLiteral("-"),
-                              .bold = true},
-                piece::Figure{
-                    .name = QStringLiteral("YieldDetail"), .into = &yield_detail_, .stretch = 1},
-            });
-    yield_detail_->setWordWrap(true);
-    histogram_ = add_plot(panel, QStringLiteral("Histogram"), 1);
+    add_row(panel, yield_panel_->run_row());
+    add_row(panel, yield_panel_->yield_row());
+    PlotPanel* histogram = add_plot(panel, QStringLiteral("Histogram"), 1);
     // Lower than this, the chart elides its margin axis's labels and title to dots (at 165 px
     // only the count axis could be read); the column scrolls, so the room costs nothing.
-    histogram_->setMinimumHeight(240);
+    histogram->setMinimumHeight(240);
+    yield_panel_->attach_histogram(histogram);
 }
 
 namespace {
@@ -491,7 +473,7 @@ void FilterResponseForm::show_default_mask() {
     {
         const QSignalBlocker quiet(yield_circuit_);
         yield_circuit_->clear();
-        for (const std::string& n : names) yield_circuit_->addItem(fr_qtext(n));
+        for (const std::string& n : names) yield_circuit_->addItem(qtext(n));
         yield_circuit_->setCurrentIndex(static_cast<int>(state_.yield_circuit()));
     }
     const bool splitter = state_.yield_of_splitter();
@@ -524,7 +506,7 @@ void FilterResponseForm::choose_yield_circuit(int index) {
 
 void FilterResponseForm::refuse_yield(filterresponse::FilterResponseState::YieldRefusal why) {
     using R = filterresponse::FilterResponseState::YieldRefusal;
-    refuse(fr_qtext(filterresponse::yield_refusal_text(why)));
+    refuse(qtext(filterresponse::yield_refusal_text(why)));
     NumberBox* box = nullptr;
     switch (why) {
         case R::ResistorTolerance:
@@ -574,10 +556,9 @@ void FilterResponseForm::start_yield() {
     s.resistor_percent = number_in(resistor_tolerance_).value_or(NAN);
     s.capacitor_percent = number_in(capacitor_tolerance_).value_or(NAN);
     s.inductor_percent = number_in(inductor_tolerance_).value_or(NAN);
-    s.spread = spread_->currentIndex() == 1 ? filterresponse::YieldSpread::Gaussian
-                                            : filterresponse::YieldSpread::Uniform;
+    s.spread = spread_->currentIndex() == 1 ? trials::Spread::Gaussian : trials::Spread::Uniform;
     s.trials = number_in(trials_).value_or(NAN);
-    s.seed = filterresponse::seed_from_text(seed_->text().trimmed().toStdString());
+    s.seed = trials::seed_from_text(seed_->text().toStdString());
     using R = filterresponse::FilterResponseState::YieldRefusal;
     R why = R::None;
     if (state_.yield_of_splitter()) {
@@ -601,22 +582,19 @@ void FilterResponseForm::start_yield() {
     auto result = std::make_shared<filterresponse::YieldResult>();
     pending_ = result;
     const filterresponse::YieldJob job = state_.yield_job();
-    const ThreadStarter starter = run_->thread_starter();
-    progress_->setMaximum(s.trial_count());
-    progress_->setValue(0);
     show_status(QStringLiteral("Running the trials..."));
     std::string why_not;
-    const bool started = run_->start(
-        [result, job, starter](const std::atomic<bool>& cancel,
-                               const std::function<void(int, int)>& progress) {
+    const bool started = yield_panel_->run(
+        [result, job](const std::atomic<bool>& cancel, const trials::Progress& progress,
+                      const ThreadStarter& starter) {
             *result = filterresponse::run_yield_job(job, progress, &cancel, 0, starter);
         },
-        &why_not);
+        s.trial_count(), &why_not);
     if (!started) {
         pending_.reset();
         state_.yield_ended(std::nullopt);
         show_status({});
-        refuse(QStringLiteral("Could not start the run: %1.").arg(fr_qtext(why_not)));
+        refuse(QStringLiteral("Could not start the run: %1.").arg(qtext(why_not)));
     }
     show_usable_controls();
 }
@@ -627,7 +605,7 @@ void FilterResponseForm::yield_finished(bool cancelled) {
     if (!cancelled && result) finished = std::move(*result);
     const bool kept = state_.yield_ended(std::move(finished));
     show_status(kept ? QString() : QStringLiteral("Yield run cancelled."));
-    if (!kept) progress_->setValue(0);
+    if (!kept) yield_panel_->reset_progress();
     show_results();
 }
 
@@ -638,21 +616,18 @@ void FilterResponseForm::show_yield() {
     if (yield_shown_ && *yield_shown_ == now) return;
     yield_shown_ = now;
     if (!r) {
-        yield_->setText(QStringLiteral("-"));
-        yield_detail_->clear();
-        Plot empty;
-        empty.title = state_.yield_applies() ? "Press Run for the yield against the mask"
-                                             : filterresponse::no_yield_text();
-        histogram_->show_plot(std::move(empty));
+        yield_panel_->show_no_yield(state_.yield_applies()
+                                        ? "Press Run for the yield against the mask"
+                                        : filterresponse::no_yield_text());
         return;
     }
-    yield_->setText(fr_qtext(filterresponse::yield_text(*r)));
-    yield_detail_->setText(fr_qtext(filterresponse::yield_detail_text(state_)));
-    histogram_->show_plot(filterresponse::yield_histogram_plot(*r));
+    yield_panel_->show_yield(qtext(filterresponse::yield_text(*r)),
+                             qtext(filterresponse::yield_detail_text(state_)),
+                             filterresponse::yield_histogram_plot(*r));
     // A new result brings its histogram into view: it sits below the fold of the column.
     // Queued, so that the column is laid out with the result's texts first.
     QMetaObject::invokeMethod(
-        this, [this] { side_scroll_->ensureWidgetVisible(histogram_, 0, 16); },
+        this, [this] { side_scroll_->ensureWidgetVisible(yield_panel_->histogram(), 0, 16); },
         Qt::QueuedConnection);
 }
 
@@ -679,7 +654,7 @@ bool FilterResponseForm::export_spice(const QString& path) {
 bool FilterResponseForm::export_touchstone(const QString& path) {
     const std::string text = filterresponse::touchstone_file(state_);
     if (text.empty()) {
-        refuse(fr_qtext(filterresponse::no_touchstone_file_text()));
+        refuse(qtext(filterresponse::no_touchstone_file_text()));
         return false;
     }
     return write_export(path, text);

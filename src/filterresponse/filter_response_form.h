@@ -22,10 +22,10 @@ class QScrollArea;
 
 namespace morvanex {
 
-class BackgroundRun;
 class FlexGrid;
 class NumberBox;
 class PlotPanel;
+class YieldPanel;
 
 class FilterResponseForm : public LayoutForm, public filterresponse::FilterHandover {
     Q_OBJECT
@@ -75,7 +75,7 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     void start_yield();
     void yield_finished(bool cancelled);
     void show_yield();
-    BackgroundRun* run_ = nullptr;
+    YieldPanel* yield_panel_ = nullptr;
     std::shared_ptr<filterresponse::YieldResult> pending_;
     NumberBox* resistor_tolerance_ = nullptr;
     NumberBox* capacitor_tolerance_ = nullptr;
@@ -90,12 +90,6 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     NumberBox* phase_error_limit_ = nullptr;
     NumberBox* balance_limit_ = nullptr;
     QWidget* yield_fields_ = nullptr;
-    QPushButton* run_button_ = nullptr;
-    QPushButton* cancel_button_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QLabel* yield_ = nullptr;
-    QLabel* yield_detail_ = nullptr;
-    PlotPanel* histogram_ = nullptr;
     QScrollArea* side_scroll_ = nullptr;  // the figures and the yield
     // What the yield row and histogram show: the state's yield (by its version) and whether a
     // yield applies.

@@ -3,31 +3,30 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "afpsn/network/e_series.h"
+#include "common/e_series.h"
 
 namespace morvanex::filterresponse {
 
 namespace {
 
-afpsn::ESeries capacitor_e_series(CapacitorSeries s) {
+ESeries capacitor_e_series(CapacitorSeries s) {
     switch (s) {
         case CapacitorSeries::E6:
-            return afpsn::ESeries::E6;
+            return ESeries::E6;
         case CapacitorSeries::E12:
-            return afpsn::ESeries::E12;
+            return ESeries::E12;
         case CapacitorSeries::E24:
             break;
     }
-    return afpsn::ESeries::E24;
+    return ESeries::E24;
 }
 
-afpsn::ESeries resistor_e_series(ResistorSeries s) {
-    return s == ResistorSeries::E96 ? afpsn::ESeries::E96 : afpsn::ESeries::E24;
+ESeries resistor_e_series(ResistorSeries s) {
+    return s == ResistorSeries::E96 ? ESeries::E96 : ESeries::E24;
 }
 
 double rounded_inductance(double henries, InductorSeries s) {
-    return s == InductorSeries::Exact ? henries
-                                      : afpsn::nearest_in_series(henries, afpsn::ESeries::E12);
+    return s == InductorSeries::Exact ? henries : nearest_in_series(henries, ESeries::E12);
 }
 
 // Collects each part once: a phase splitter's two circuits share their network.
@@ -58,13 +57,12 @@ RoundedDesign rounded_design(const DesignedFilter& design, const PartChoices& ch
                     using T = std::decay_t<decltype(part)>;
                     if constexpr (std::is_same_v<T, circuit::Resistor>) {
                         const double ideal = part.ohms;
-                        part.ohms =
-                            afpsn::nearest_in_series(ideal, resistor_e_series(choices.resistors));
+                        part.ohms = nearest_in_series(ideal, resistor_e_series(choices.resistors));
                         collect.add({prefix + part.name, 'R', ideal, part.ohms});
                     } else if constexpr (std::is_same_v<T, circuit::Capacitor>) {
                         const double ideal = part.farads;
                         part.farads =
-                            afpsn::nearest_in_series(ideal, capacitor_e_series(choices.capacitors));
+                            nearest_in_series(ideal, capacitor_e_series(choices.capacitors));
                         collect.add({prefix + part.name, 'C', ideal, part.farads});
                     } else if constexpr (std::is_same_v<T, circuit::Inductor>) {
                         const double ideal = part.henries;

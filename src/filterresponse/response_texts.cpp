@@ -76,15 +76,6 @@ std::string no_touchstone_file_text() {
            "written.";
 }
 
-std::optional<std::uint64_t> seed_from_text(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::string yield_text(const YieldResult& result) {
     return fixed_decimal_text(result.yield * 100, 1) + " %";
 }

@@ -21,9 +21,6 @@ std::string no_yield_text();
 // Why no Touchstone file was written.
 std::string no_touchstone_file_text();
 
-// A seed as typed: a whole number from 0 to 2^64 - 1 (blanks already trimmed); none else.
-std::optional<std::uint64_t> seed_from_text(std::string_view text);
-
 // The yield figure ("93.4 %") and the words beside it (its trials and mask) of a run kept by
 // the state; the state must hold a result.
 std::string yield_text(const YieldResult& result);

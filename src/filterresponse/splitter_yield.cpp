@@ -6,7 +6,6 @@
 
 #include "common/circuit/ac_system.h"
 #include "filterresponse/filter_curves.h"
-#include "filterresponse/yield_trials.h"
 
 namespace morvanex::filterresponse {
 
@@ -17,6 +16,12 @@ SplitterMask::Refusal SplitterMask::check() const {
 }
 
 namespace {
+
+// Where a large run counts its phase curves: every phase difference a trial can give (it is
+// wrapped to within 180 degrees of the target).
+trials::CurveBins phase_bins(double target_deg) {
+    return {target_deg - 181, target_deg + 181, 0.02};
+}
 
 // Both outputs of a pair driven, each with a system of its own, and which part of the second
 // is which part of the first. The network's parts are those both readings hold by name; what
@@ -35,23 +40,21 @@ class SplitterMeter {
     }
 
     // This trial's parts: each shared part drawn once, into both readings.
-    bool draw(const YieldSettings& settings, std::mt19937_64& rng) {
+    bool draw(const trials::NetlistDraw& draw, trials::Generator& g) {
         for (const auto& [i, j] : shared_) {
-            draw_yield_part(base_first_.netlist.elements[i], trial_first_.elements[i], settings,
-                            rng);
-            copy_part_values(trial_first_.elements[i], trial_second_.elements[j]);
+            draw.draw_part(base_first_.netlist.elements[i], trial_first_.elements[i], g);
+            trials::copy_part_values(trial_first_.elements[i], trial_second_.elements[j]);
         }
         return first_->update(trial_first_) && second_->update(trial_second_);
     }
 
     // The worst figures over those of `frequencies` in the band; the phase difference at
-    // each, about the target, into `phases` when given (NaN where there is none).
-    std::optional<SplitterWorst> measure(const std::vector<double>& frequencies,
-                                         std::vector<double>* phases, double band_low = 0,
-                                         double band_high = INFINITY) {
+    // each, about the target, into `phases` when given (one per frequency, left as they are
+    // where there is none).
+    std::optional<SplitterWorst> measure(const std::vector<double>& frequencies, double* phases,
+                                         double band_low = 0, double band_high = INFINITY) {
         SplitterWorst worst;
         bool answered = true;
-        if (phases) phases->assign(frequencies.size(), NAN);
         for (std::size_t k = 0; k < frequencies.size(); ++k) {
             const double f = frequencies[k];
             if (!first_->solve(f)) return std::nullopt;
@@ -69,7 +72,7 @@ class SplitterMeter {
                 worst.phase_error_deg = std::max(worst.phase_error_deg, std::abs(error));
                 worst.balance_db = std::max(worst.balance_db, std::abs(balance));
             }
-            if (phases) (*phases)[k] = target_deg_ + error;
+            if (phases) phases[k] = target_deg_ + error;
         }
         if (!answered) return std::nullopt;
         return worst;
@@ -139,8 +142,8 @@ std::optional<SplitterWorst> splitter_worst(const SplitterPair& pair,
     // figures (a system updated solves to the last bit a little differently from a new one).
     YieldSettings exact;
     exact.resistor_percent = exact.capacitor_percent = exact.inductor_percent = 0;
-    std::mt19937_64 unused = yield_trial_generator(0, 0);
-    if (!meter->draw(exact, unused)) return std::nullopt;
+    trials::Generator unused = trials::trial_generator(0, 0);
+    if (!meter->draw(exact.netlist_draw(), unused)) return std::nullopt;
     return meter->measure(frequencies, nullptr);
 }
 
@@ -157,7 +160,7 @@ double splitter_margin_percent(const SplitterWorst& trial, const SplitterMask& m
 
 YieldResult run_splitter_yield(const SplitterPair& nominal, const YieldSettings& settings,
                                const SplitterMask& mask, const std::vector<double>& frequencies,
-                               const YieldProgress& progress, const std::atomic<bool>* cancel,
+                               const trials::Progress& progress, const std::atomic<bool>* cancel,
                                int threads, const ThreadStarter& starter) {
     YieldResult result;
     result.unit = MarginUnit::PercentOfLimit;
@@ -167,21 +170,24 @@ YieldResult run_splitter_yield(const SplitterPair& nominal, const YieldSettings&
     }
     const int trials = settings.trial_count();
     const auto count = static_cast<std::size_t>(trials);
-    std::vector<std::vector<double>> phases(count);
+    const trials::NetlistDraw draw = settings.netlist_draw();
+    trials::CurveSpread phases(trials, frequencies.size(), phase_bins(nominal.target_deg));
     result.margins.assign(count, -INFINITY);
     result.phase_errors_deg.assign(count, NAN);
     result.balances_db.assign(count, NAN);
 
-    const TrialWorkerMaker make = [&]() -> std::optional<TrialWorker> {
+    const trials::WorkerMaker make = [&]() -> std::optional<trials::TrialWorker> {
         auto meter = SplitterMeter::of(nominal);
         if (!meter) return std::nullopt;
         auto own = std::make_shared<SplitterMeter>(std::move(*meter));
-        return [&, own](int i) {
+        std::shared_ptr<trials::CurveSpread::Rows> rows = phases.rows();
+        return [&, own, rows](int i) {
             const auto at = static_cast<std::size_t>(i);
-            std::mt19937_64 rng = yield_trial_generator(*settings.seed, i);
-            if (!own->draw(settings, rng)) return;  // no solution: fails
+            trials::Generator g = trials::trial_generator(*settings.seed, i);
+            double* phase = rows->row(i);
+            if (!own->draw(draw, g)) return;  // no solution: fails
             const auto worst =
-                own->measure(frequencies, &phases[at], mask.band_low_hz, mask.band_high_hz);
+                own->measure(frequencies, phase, mask.band_low_hz, mask.band_high_hz);
             if (!worst) return;
             result.phase_errors_deg[at] = worst->phase_error_deg;
             result.balances_db[at] = worst->balance_db;
@@ -189,18 +195,23 @@ YieldResult run_splitter_yield(const SplitterPair& nominal, const YieldSettings&
             result.margins[at] = std::isnan(margin) ? -INFINITY : margin;
         };
     };
-    const TrialsEnd end = run_yield_trials(trials, make, progress, cancel, threads, starter);
-    if (end != TrialsEnd::Done) {
-        result.cancelled = end == TrialsEnd::Cancelled;
+    const trials::RunEnd end =
+        trials::run_trials(trials, make, {progress, cancel, threads, starter});
+    if (end != trials::RunEnd::Done) {
+        result.cancelled = end == trials::RunEnd::Cancelled;
         result.margins.clear();
         result.phase_errors_deg.clear();
         result.balances_db.clear();
         return result;
     }
+    result.yield = trials::share_passing(result.margins, [](double m) { return m >= 0; });
     // Bins of 1 % of the limit, wider when the margins spread far.
-    summarise_margins(result, 1);
+    result.histogram = trials::histogram_of(result.margins, 1, kMostHistogramBins);
     // Both tails: a phase error counts either way.
-    summarise_curves(phases, frequencies, true, result);
+    result.frequencies = frequencies;
+    result.median = phases.curve(0.5);
+    result.percentile5 = phases.curve(0.05);
+    result.percentile95 = phases.curve(0.95);
     return result;
 }
 

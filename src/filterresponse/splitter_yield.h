@@ -75,7 +75,7 @@ double splitter_margin_percent(const SplitterWorst& trial, const SplitterMask& m
 // trial's worst figures in the band.
 YieldResult run_splitter_yield(const SplitterPair& nominal, const YieldSettings& settings,
                                const SplitterMask& mask, const std::vector<double>& frequencies,
-                               const YieldProgress& progress = {},
+                               const trials::Progress& progress = {},
                                const std::atomic<bool>* cancel = nullptr, int threads = 0,
                                const ThreadStarter& starter = {});
 

@@ -2,7 +2,7 @@
 
 namespace morvanex::filterresponse {
 
-YieldResult run_yield_job(const YieldJob& job, const YieldProgress& progress,
+YieldResult run_yield_job(const YieldJob& job, const trials::Progress& progress,
                           const std::atomic<bool>* cancel, int threads,
                           const ThreadStarter& starter) {
     if (job.splitter) {

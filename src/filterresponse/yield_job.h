@@ -25,7 +25,7 @@ struct YieldJob {
 
 // run_yield or run_splitter_yield, as the job is of a filter or a splitter; an empty result
 // for a job of neither.
-YieldResult run_yield_job(const YieldJob& job, const YieldProgress& progress = {},
+YieldResult run_yield_job(const YieldJob& job, const trials::Progress& progress = {},
                           const std::atomic<bool>* cancel = nullptr, int threads = 0,
                           const ThreadStarter& starter = {});
 

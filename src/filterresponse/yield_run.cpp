@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <random>
 
 #include "common/circuit/ac_system.h"
 #include "common/circuit/filter_circuit.h"
 #include "filterresponse/filter_curves.h"
-#include "filterresponse/yield_trials.h"
 
 namespace morvanex::filterresponse {
 
@@ -22,6 +20,12 @@ YieldSettings::Refusal YieldSettings::check() const {
     return Refusal::None;
 }
 
+trials::NetlistDraw YieldSettings::netlist_draw() const {
+    return trials::NetlistDraw({trials::tolerance(resistor_percent, spread),
+                                trials::tolerance(capacitor_percent, spread),
+                                trials::tolerance(inductor_percent, spread)});
+}
+
 YieldMask::Refusal YieldMask::check() const {
     if (!(pass_loss_db > 0) || !std::isfinite(pass_loss_db)) return Refusal::PassLoss;
     if (!(stop_hz > 0) || !std::isfinite(stop_hz) ||
@@ -33,6 +37,10 @@ YieldMask::Refusal YieldMask::check() const {
 }
 
 namespace {
+
+// Where a large run counts its level curves: from the engine's floor for no output (-400 dB)
+// up to a gain no passive or active filter here reaches.
+constexpr trials::CurveBins kLevelBins{-420, 80, 0.02};
 
 // The level of a driven circuit as a figure reads it: |S21| with resistive terminations.
 struct LevelReader {
@@ -103,8 +111,8 @@ std::optional<double> mask_reference_db(const circuit::FilterCircuit& nominal,
 
 YieldResult run_yield(const circuit::FilterCircuit& nominal, const YieldSettings& settings,
                       const YieldMask& mask, const std::vector<double>& frequencies,
-                      const YieldProgress& progress, const std::atomic<bool>* cancel, int threads,
-                      const ThreadStarter& starter) {
+                      const trials::Progress& progress, const std::atomic<bool>* cancel,
+                      int threads, const ThreadStarter& starter) {
     YieldResult result;
     if (settings.check() != YieldSettings::Refusal::None ||
         mask.check() != YieldMask::Refusal::None) {
@@ -114,52 +122,53 @@ YieldResult run_yield(const circuit::FilterCircuit& nominal, const YieldSettings
     if (!reference) return result;
     const int trials = settings.trial_count();
     const LevelReader reader(nominal);
-    // The sweep's points, and the mask's: the passband ones and the stop frequency last.
-    std::vector<double> checked = frequencies;
+    // The filter's own parts come first in the driven netlist; the source and the
+    // terminations after them stay as designed.
+    const std::size_t own_parts = nominal.netlist.elements.size();
+    const trials::NetlistDraw draw = settings.netlist_draw();
     std::vector<bool> in_pass;
     for (double f : frequencies) in_pass.push_back(f >= mask.pass_low_hz && f <= mask.pass_high_hz);
-    checked.push_back(mask.stop_hz);
-    std::vector<std::vector<double>> levels(static_cast<std::size_t>(trials));
+    trials::CurveSpread levels(trials, frequencies.size(), kLevelBins);
     result.margins.assign(static_cast<std::size_t>(trials), NAN);
     const double floor = *reference - mask.pass_loss_db;
 
-    const TrialWorkerMaker make = [&]() -> std::optional<TrialWorker> {
+    const trials::WorkerMaker make = [&]() -> std::optional<trials::TrialWorker> {
         auto trial_netlist = std::make_shared<circuit::Netlist>(reader.driven.netlist);
         auto system = circuit::AcSystem::of(*trial_netlist);
         if (!system) return std::nullopt;
         auto solver = std::make_shared<circuit::AcSystem>(std::move(*system));
-        return [&, trial_netlist, solver](int i) {
-            std::mt19937_64 rng = yield_trial_generator(*settings.seed, i);
-            const auto& base = reader.driven.netlist.elements;
-            for (std::size_t k = 0; k < base.size(); ++k) {
-                draw_yield_part(base[k], trial_netlist->elements[k], settings, rng);
-            }
-            std::vector<double>& l = levels[static_cast<std::size_t>(i)];
+        std::shared_ptr<trials::CurveSpread::Rows> rows = levels.rows();
+        return [&, trial_netlist, solver, rows](int i) {
+            trials::Generator g = trials::trial_generator(*settings.seed, i);
+            draw.draw_parts(reader.driven.netlist, own_parts, *trial_netlist, g);
+            double* level = rows->row(i);
             double margin = INFINITY;
             if (!solver->update(*trial_netlist)) {
                 margin = -INFINITY;
             } else {
-                for (std::size_t k = 0; k < checked.size(); ++k) {
-                    l.push_back(yield_level_db(*solver, reader, checked[k]));
-                    if (k + 1 == checked.size()) {
-                        margin = std::min(margin, (*reference - l[k]) - mask.stop_db);
-                    } else if (in_pass[k]) {
-                        margin = std::min(margin, l[k] - floor);
-                    }
+                for (std::size_t k = 0; k < frequencies.size(); ++k) {
+                    level[k] = yield_level_db(*solver, reader, frequencies[k]);
+                    if (in_pass[k]) margin = std::min(margin, level[k] - floor);
                 }
+                const double stop = yield_level_db(*solver, reader, mask.stop_hz);
+                margin = std::min(margin, (*reference - stop) - mask.stop_db);
             }
             result.margins[static_cast<std::size_t>(i)] = std::isnan(margin) ? -INFINITY : margin;
         };
     };
-    const TrialsEnd end = run_yield_trials(trials, make, progress, cancel, threads, starter);
-    if (end != TrialsEnd::Done) {
-        result.cancelled = end == TrialsEnd::Cancelled;
+    const trials::RunEnd end =
+        trials::run_trials(trials, make, {progress, cancel, threads, starter});
+    if (end != trials::RunEnd::Done) {
+        result.cancelled = end == trials::RunEnd::Cancelled;
         result.margins.clear();
         return result;
     }
+    result.yield = trials::share_passing(result.margins, [](double m) { return m >= 0; });
     // Bins of 0.5 dB, wider when the margins spread far.
-    summarise_margins(result, 0.5);
-    summarise_curves(levels, frequencies, false, result);
+    result.histogram = trials::histogram_of(result.margins, 0.5, kMostHistogramBins);
+    result.frequencies = frequencies;
+    result.median = levels.curve(0.5);
+    result.percentile5 = levels.curve(0.05);
     return result;
 }
 

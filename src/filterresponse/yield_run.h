@@ -1,8 +1,9 @@
-// Yield against a mask: many filters with every part drawn at random within its tolerance,
-// and what share of them still meets the mask (the passband no lower than a loss limit below
-// the design's passband level, at least an attenuation at a stop frequency). Each trial is
-// solved by the engine over the sweep. A phase splitter's run is in splitter_yield.h; both
-// give a YieldResult.
+// Yield against a mask: many filters with every one of the filter's own parts drawn at random
+// within its tolerance (the terminations, the system the filter sits in, stay exact), and what
+// share of them still meets the mask (the passband no lower than a loss limit below the
+// design's passband level, at least an attenuation at a stop frequency). Each trial is solved
+// by the engine over the sweep; the drawing, the threads and the summing up are
+// common/trials'. A phase splitter's run is in splitter_yield.h; both give a YieldResult.
 #pragma once
 
 #include <atomic>
@@ -12,20 +13,19 @@
 #include <vector>
 
 #include "common/thread_starter.h"
+#include "common/trials/draws.h"
+#include "common/trials/netlist_draws.h"
+#include "common/trials/runner.h"
+#include "common/trials/summary.h"
 #include "filterresponse/filter_handover.h"
 
 namespace morvanex::filterresponse {
-
-enum class YieldSpread {
-    Uniform,   // anywhere within +-tolerance, evenly
-    Gaussian,  // normal with the tolerance as three standard deviations, cut off there
-};
 
 struct YieldSettings {
     double resistor_percent = 1;
     double capacitor_percent = 5;
     double inductor_percent = 5;
-    YieldSpread spread = YieldSpread::Uniform;
+    trials::Spread spread = trials::Spread::Uniform;
     double trials = 1000;  // as entered: a whole number from 1 to 100,000
     std::optional<std::uint64_t> seed = 1;
 
@@ -40,6 +40,8 @@ struct YieldSettings {
     // Tolerances from 0 to 50 %.
     Refusal check() const;
     int trial_count() const { return static_cast<int>(trials); }
+    // How a trial draws a netlist's parts with these tolerances.
+    trials::NetlistDraw netlist_draw() const;
 };
 
 // The passband must stay within `pass_loss_db` of the design's passband level from
@@ -69,11 +71,8 @@ YieldMask default_mask(const DesignedFilter& design, const NamedCircuit& nominal
 std::optional<double> mask_reference_db(const circuit::FilterCircuit& nominal,
                                         const YieldMask& mask);
 
-struct YieldHistogram {
-    double first_edge = 0;
-    double width = 0.5;
-    std::vector<int> counts;
-};
+// A yield's histogram: its least bin width doubled while there would be more bins than this.
+inline constexpr int kMostHistogramBins = 60;
 
 // What the margins are counted in: a filter's in dB; a splitter's, whose two limits are in
 // degrees and dB, each as a share of its limit.
@@ -84,7 +83,7 @@ struct YieldResult {
     double yield = 0;  // 0..1
     MarginUnit unit = MarginUnit::Db;
     std::vector<double> margins;  // per trial: the mask's tightest margin (< 0: fails)
-    YieldHistogram histogram;
+    trials::Histogram histogram;
     // Per frequency, over the trials: a filter's level (dB), a splitter's phase difference
     // (degrees).
     std::vector<double> frequencies;
@@ -97,8 +96,6 @@ struct YieldResult {
     std::vector<double> balances_db;
 };
 
-using YieldProgress = std::function<void(int done, int total)>;
-
 // `nominal` is the circuit as shown (parts and losses included); settings and mask must pass
 // their checks (else an empty result). Trial i draws from a generator seeded from the seed
 // and i alone, so the result is the same for any number of threads (0: one per core; the
@@ -106,7 +103,8 @@ using YieldProgress = std::function<void(int done, int total)>;
 // done without).
 YieldResult run_yield(const circuit::FilterCircuit& nominal, const YieldSettings& settings,
                       const YieldMask& mask, const std::vector<double>& frequencies,
-                      const YieldProgress& progress = {}, const std::atomic<bool>* cancel = nullptr,
-                      int threads = 0, const ThreadStarter& starter = {});
+                      const trials::Progress& progress = {},
+                      const std::atomic<bool>* cancel = nullptr, int threads = 0,
+                      const ThreadStarter& starter = {});
 
 }  // namespace morvanex::filterresponse

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "common/ui/entry_box.h"
-#include "common/ui/filter_response_entry.h"
+#include "filterresponse/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"

@@ -5,7 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/ui/entry_box.h"
-#include "common/ui/filter_response_entry.h"
+#include "filterresponse/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_names.h"

@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "common/palette.h"
 #include "common/ui/entry_box.h"
-#include "common/ui/filter_response_entry.h"
+#include "filterresponse/filter_response_entry.h"
 #include "common/ui/message_service.h"
 #include "common/ui/twips.h"
 #include "common/ui/window_entries.h"

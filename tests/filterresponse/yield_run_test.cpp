@@ -70,13 +70,13 @@ TEST(FilterYield, RefusesAMaskAndSettingsNoFilterCouldMeet) {
         YieldSettings s;
         YieldSettings::Refusal why;
     } cases[] = {
-        {{-1, 5, 5, YieldSpread::Uniform, 10, 1}, YieldSettings::Refusal::ResistorTolerance},
-        {{1, 50.5, 5, YieldSpread::Uniform, 10, 1}, YieldSettings::Refusal::CapacitorTolerance},
-        {{1, 5, NAN, YieldSpread::Uniform, 10, 1}, YieldSettings::Refusal::InductorTolerance},
-        {{1, 5, 5, YieldSpread::Uniform, 0, 1}, YieldSettings::Refusal::Trials},
-        {{1, 5, 5, YieldSpread::Uniform, 2.5, 1}, YieldSettings::Refusal::Trials},
-        {{1, 5, 5, YieldSpread::Uniform, 10, std::nullopt}, YieldSettings::Refusal::Seed},
-        {{0, 50, 50, YieldSpread::Gaussian, 100000, 0}, YieldSettings::Refusal::None},
+        {{-1, 5, 5, trials::Spread::Uniform, 10, 1}, YieldSettings::Refusal::ResistorTolerance},
+        {{1, 50.5, 5, trials::Spread::Uniform, 10, 1}, YieldSettings::Refusal::CapacitorTolerance},
+        {{1, 5, NAN, trials::Spread::Uniform, 10, 1}, YieldSettings::Refusal::InductorTolerance},
+        {{1, 5, 5, trials::Spread::Uniform, 0, 1}, YieldSettings::Refusal::Trials},
+        {{1, 5, 5, trials::Spread::Uniform, 2.5, 1}, YieldSettings::Refusal::Trials},
+        {{1, 5, 5, trials::Spread::Uniform, 10, std::nullopt}, YieldSettings::Refusal::Seed},
+        {{0, 50, 50, trials::Spread::Gaussian, 100000, 0}, YieldSettings::Refusal::None},
     };
     for (const auto& k : cases) EXPECT_EQ(k.s.check(), k.why);
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "common/trials/seed_text.h"
+
 namespace morvanex::afpsn {
 
 RememberedValues remembered_values(const Band& band) {
@@ -24,7 +26,7 @@ RememberedValues remembered_values(const ToleranceSettings& s) {
     RememberedValues values;
     remember_number(values, "resistor_percent", s.resistor_percent);
     remember_number(values, "capacitor_percent", s.capacitor_percent);
-    values["spread"] = s.spread == Spread::Gaussian ? "gaussian" : "uniform";
+    values["spread"] = s.spread == trials::Spread::Gaussian ? "gaussian" : "uniform";
     remember_number(values, "trials", s.trials);
     if (s.seed) values["seed"] = std::to_string(*s.seed);
     remember_number(values, "target_db", s.target_db);
@@ -45,15 +47,12 @@ std::optional<ToleranceSettings> remembered_tolerance(const RememberedValues& va
         return std::nullopt;
     }
     if (spread->second != "uniform" && spread->second != "gaussian") return std::nullopt;
-    std::uint64_t seed_value = 0;
-    const std::string& seed_text = seed->second;
-    const auto [end, error] =
-        std::from_chars(seed_text.data(), seed_text.data() + seed_text.size(), seed_value);
-    if (error != std::errc() || end != seed_text.data() + seed_text.size()) return std::nullopt;
+    const std::optional<std::uint64_t> seed_value = trials::seed_from_text(seed->second);
+    if (!seed_value) return std::nullopt;
 
     s.resistor_percent = *resistor;
     s.capacitor_percent = *capacitor;
-    s.spread = spread->second == "gaussian" ? Spread::Gaussian : Spread::Uniform;
+    s.spread = spread->second == "gaussian" ? trials::Spread::Gaussian : trials::Spread::Uniform;
     s.trials = *trials;
     s.seed = seed_value;
     s.target_db = *target;

@@ -5,18 +5,13 @@
 #include <string>
 
 #include "afpsn/network/response.h"
+#include "common/circuit/spice.h"
 
 namespace morvanex::afpsn {
-
-struct SpiceSweep {
-    int points_per_decade = 100;
-    double start_hz = 10;
-    double stop_hz = 100000;
-};
 
 // The circuit engine's SPICE text of network_circuit(): nodes "in" (the source, 1 V AC), "u<k>"
 // and "l<k>" the outputs of the upper and lower lines' k-th sections, so "u<n>" and "l<n>" are
 // the lines' outputs.
-std::string spice_netlist(const Network& network, const SpiceSweep& sweep = {});
+std::string spice_netlist(const Network& network, const circuit::SpiceAc& sweep = {});
 
 }  // namespace morvanex::afpsn

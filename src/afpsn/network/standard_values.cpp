@@ -1,6 +1,6 @@
 #include "afpsn/network/standard_values.h"
 
-#include "afpsn/network/e_series.h"
+#include "common/e_series.h"
 
 namespace morvanex::afpsn {
 

@@ -2,28 +2,27 @@
 // tolerance, and what share of them still suppresses the opposite sideband well enough.
 #pragma once
 
+// The drawing, the threads and the summing up are common/trials'; this says what one trial
+// draws (trial_network) and measures (its worst in-band suppression and its curve).
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "afpsn/network/band.h"
 #include "afpsn/network/response.h"
 #include "common/thread_starter.h"
+#include "common/trials/draws.h"
+#include "common/trials/runner.h"
+#include "common/trials/summary.h"
 
 namespace morvanex::afpsn {
-
-enum class Spread {
-    Uniform,   // anywhere within +-tolerance, evenly
-    Gaussian,  // normal with the tolerance as three standard deviations, truncated there
-};
 
 struct ToleranceSettings {
     double resistor_percent = 1;
     double capacitor_percent = 2;
-    Spread spread = Spread::Uniform;
+    trials::Spread spread = trials::Spread::Uniform;
     // As entered: check() wants a whole number from 1 to 1,000,000.
     double trials = 10000;
     // None when what was entered is no whole number from 0 to 2^64 - 1.
@@ -48,35 +47,24 @@ struct ToleranceSettings {
     int trial_count() const { return static_cast<int>(trials); }
 };
 
-// Worst in-band suppressions counted in bins of `width` dB from `first_edge` up.
-struct Histogram {
-    double first_edge = 0;
-    double width = 0.5;
-    std::vector<int> counts;
-};
-
 struct ToleranceResult {
     bool cancelled = false;        // the cancel flag was raised; nothing else is filled in
     double yield = 0;              // 0..1
     std::vector<double> worst_db;  // per trial, in trial order
-    Histogram histogram;
+    trials::Histogram histogram;   // of worst_db, in bins of 0.5 dB
     std::vector<double> frequencies;
     std::vector<double> median_db;       // per frequency
     std::vector<double> percentile5_db;  // per frequency: 5 % of the trials are worse (higher)
 };
 
-// Progress is reported from the calling thread as (trials done, trials in all), at most every
-// 50 ms and once at the end.
-using ToleranceProgress = std::function<void(int, int)>;
-
 // Runs settings.trials trials of `nominal`; settings that fail check() give an empty result. Trial
 // i draws its parts from a generator seeded from the seed and i alone, so the result is the same
 // for any `threads` (0: as many as the machine has cores). The calling thread is one of them;
 // the others are started by `starter` (the system's when empty), and those it refuses are
-// done without: the run finishes with the threads it has.
+// done without: the run finishes with the threads it has. Progress as trials::RunControl says.
 ToleranceResult run_tolerance(const Network& nominal, const ToleranceSettings& settings,
                               const std::vector<double>& frequencies,
-                              const ToleranceProgress& progress = {},
+                              const trials::Progress& progress = {},
                               const std::atomic<bool>* cancel = nullptr, int threads = 0,
                               const ThreadStarter& starter = {});
 
@@ -89,14 +77,8 @@ using TrialDraw = std::function<Network(int trial)>;
 // run_tolerance with every trial's network drawn by `draw`.
 ToleranceResult run_tolerance_drawn(const TrialDraw& draw, const ToleranceSettings& settings,
                                     const std::vector<double>& frequencies,
-                                    const ToleranceProgress& progress = {},
+                                    const trials::Progress& progress = {},
                                     const std::atomic<bool>* cancel = nullptr, int threads = 0,
                                     const ThreadStarter& starter = {});
-
-// The generator of trial i: seeded from the seed and i alone, the same on every platform.
-std::mt19937_64 trial_generator(const ToleranceSettings& settings, int trial);
-// A part's random factor, 1 +- percent / 100 at most (uniform) or with percent / 300 as the
-// standard deviation (Gaussian).
-double tolerance_factor(std::mt19937_64& generator, double percent, Spread spread);
 
 }  // namespace morvanex::afpsn

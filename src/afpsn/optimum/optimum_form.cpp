@@ -15,6 +15,7 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/remembered_settings.h"
 #include "common/ui/window_names.h"
 
@@ -28,10 +29,6 @@ using Refusal = afpsn::OptimumSettings::Refusal;
 const QString kOptimumMemory = QStringLiteral("Optimum");
 
 enum Column { kSectionColumn, kLineColumn, kPoleColumn, kRColumn, kCColumn, kColumns };
-
-QString qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

@@ -81,17 +81,6 @@ Plot optimum_suppression_plot(const OptimumView& view) {
     return plot;
 }
 
-std::string worst_text(double db) {
-    if (std::isnan(db)) return {};
-    if (!(db > kWorstNoiseFloorDb))
-        return std::string("below ").append(plain_text(kWorstNoiseFloorDb)).append(" dB");
-    // A network far off its band can pass the wrong sideband without bound (+inf at a phase
-    // error of 180 degrees); the pattern would print every digit.
-    if (!(db < kWorstCeilingDb))
-        return std::string("above ").append(plain_text(kWorstCeilingDb)).append(" dB");
-    return format(db, "###.00") + " dB";
-}
-
 std::string sections_needed_text(const SectionSearch& search, double target_db) {
     if (!search.reached) {
         return std::string("more than ")

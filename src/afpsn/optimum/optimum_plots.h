@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "afpsn/network/worst_text.h"
 #include "afpsn/optimum/optimum.h"
 #include "afpsn/response/response_plots.h"
 #include "common/plot.h"
@@ -36,12 +37,6 @@ OptimumView optimum_view(const OptimumDesign& design, const std::optional<Networ
 
 Plot optimum_suppression_plot(const OptimumView& view);
 
-// Below this the worst suppression is double-precision noise, and may even be -inf.
-inline constexpr double kWorstNoiseFloorDb = -140;
-inline constexpr double kWorstCeilingDb = 1000;
-// "-63.74 dB" (two decimals, as the AF PSN graph prints), "below -140 dB" under the floor,
-// "above 1000 dB" for a network that favours the wrong sideband that much.
-std::string worst_text(double db);
 // "3 sections per line reach 60 dB", "1 section per line reaches 20 dB", or "more than 20
 // sections per line would be needed".
 std::string sections_needed_text(const SectionSearch& search, double target_db);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "afpsn/network/e_series.h"
+#include "common/e_series.h"
 #include "afpsn/network/network_stages.h"
 #include "common/numbers.h"
 

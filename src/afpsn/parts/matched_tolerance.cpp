@@ -11,10 +11,10 @@ struct Batch {
     double capacitors = 1;
 };
 
-Batch draw_batch(std::mt19937_64& g, const ToleranceSettings& t) {
+Batch draw_batch(trials::Generator& g, const ToleranceSettings& t) {
     Batch b;
-    b.resistors = tolerance_factor(g, t.resistor_percent, t.spread);
-    b.capacitors = tolerance_factor(g, t.capacitor_percent, t.spread);
+    b.resistors = trials::tolerance(t.resistor_percent, t.spread).factor(g);
+    b.capacitors = trials::tolerance(t.capacitor_percent, t.spread).factor(g);
     return b;
 }
 
@@ -33,9 +33,9 @@ MatchSettings::Refusal MatchSettings::check(const ToleranceSettings& tolerance) 
 
 Network matched_trial_network(const Network& nominal, const ToleranceSettings& tolerance,
                               const MatchSettings& matching, int trial) {
-    std::mt19937_64 g = trial_generator(tolerance, trial);
-    const double m = matching.matching_percent;
-    const Spread spread = tolerance.spread;
+    trials::Generator g = trials::trial_generator(tolerance.seed.value_or(0), trial);
+    const trials::PartSpread within =
+        trials::tolerance(matching.matching_percent, tolerance.spread);
     matched_tolerance::Batch batch = matched_tolerance::draw_batch(g, tolerance);
     Network n = nominal;
     for (auto* line : {&n.upper, &n.lower}) {
@@ -43,10 +43,10 @@ Network matched_trial_network(const Network& nominal, const ToleranceSettings& t
             if (matching.scope == MatchScope::Section) {
                 batch = matched_tolerance::draw_batch(g, tolerance);
             }
-            s.r_kohm *= batch.resistors * tolerance_factor(g, m, spread);
-            s.c_nf *= batch.capacitors * tolerance_factor(g, m, spread);
-            s.r_in_kohm *= batch.resistors * tolerance_factor(g, m, spread);
-            s.r_fb_kohm *= batch.resistors * tolerance_factor(g, m, spread);
+            s.r_kohm *= batch.resistors * within.factor(g);
+            s.c_nf *= batch.capacitors * within.factor(g);
+            s.r_in_kohm *= batch.resistors * within.factor(g);
+            s.r_fb_kohm *= batch.resistors * within.factor(g);
         }
     }
     return n;
@@ -55,7 +55,7 @@ Network matched_trial_network(const Network& nominal, const ToleranceSettings& t
 ToleranceResult run_matched_tolerance(const Network& nominal, const ToleranceSettings& tolerance,
                                       const MatchSettings& matching,
                                       const std::vector<double>& frequencies,
-                                      const ToleranceProgress& progress,
+                                      const trials::Progress& progress,
                                       const std::atomic<bool>* cancel, int threads,
                                       const ThreadStarter& starter) {
     if (matching.check(tolerance) != MatchSettings::Refusal::None) return {};

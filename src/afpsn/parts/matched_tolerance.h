@@ -33,7 +33,7 @@ Network matched_trial_network(const Network& nominal, const ToleranceSettings& t
 ToleranceResult run_matched_tolerance(const Network& nominal, const ToleranceSettings& tolerance,
                                       const MatchSettings& matching,
                                       const std::vector<double>& frequencies,
-                                      const ToleranceProgress& progress = {},
+                                      const trials::Progress& progress = {},
                                       const std::atomic<bool>* cancel = nullptr, int threads = 0,
                                       const ThreadStarter& starter = {});
 

@@ -12,14 +12,11 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/message_service.h"
 #include "common/ui/number_box.h"
+#include "common/ui/qt_text.h"
 
 namespace morvanex {
 
 namespace parts_panel {
-
-QString qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The items of the combo boxes, in the order of their enums.
 const QStringList kCapacitorItems = {QStringLiteral("Ideal"), QStringLiteral("E6"),
@@ -55,7 +52,7 @@ std::vector<RowPiece> PartsPanel::settings_row() {
                       QStringLiteral("One E96 part, or two in series"), &resistors_, choose},
         piece::Gap{8},
         piece::Words{QStringLiteral("My values")},
-        piece::Field{QStringLiteral("MyValues"), parts_panel::qtext(e.owned_text),
+        piece::Field{QStringLiteral("MyValues"), qtext(e.owned_text),
                      QStringLiteral("The capacitors you own, such as 1n 2.2n 4.7n 10n (p, n, "
                                     "u or µ; a bare number is nF); press Enter to use them"),
                      &owned_box_, enter},
@@ -140,7 +137,7 @@ void PartsPanel::show_nothing() {
 bool PartsPanel::has_list_to_export() const {
     if (state_.list()) return true;
     message_box(state_.missing() ? QStringLiteral("No parts list to export: ") +
-                                       parts_panel::qtext(afpsn::missing_pole_text(
+                                       qtext(afpsn::missing_pole_text(
                                            *state_.missing(), state_.settings()))
                                  : QStringLiteral("No parts list to export: no network is shown."),
                 kExportTitle);
@@ -169,7 +166,7 @@ void PartsPanel::accept_settings() {
         resistors_->setCurrentIndex(static_cast<int>(kept.resistors));
         level_low_box_->setText(number_text(kept.r_low_kohm));
         level_high_box_->setText(number_text(kept.r_high_kohm));
-        refuse_(parts_panel::qtext(afpsn::parts_refusal_text(refusal, state_.refused_value())));
+        refuse_(qtext(afpsn::parts_refusal_text(refusal, state_.refused_value())));
         NumberBox* box =
             refusal == afpsn::PartsRefusal::LevelHigh ? level_high_box_
             : refusal == afpsn::PartsRefusal::LevelLow || refusal == afpsn::PartsRefusal::LevelOrder
@@ -202,7 +199,7 @@ void PartsPanel::accept_measured() {
 
 void PartsPanel::show_list() {
     if (!grid_) return;
-    nominal_worst_->setText(parts_panel::qtext(afpsn::nominal_worst_text(state_)));
+    nominal_worst_->setText(qtext(afpsn::nominal_worst_text(state_)));
     const std::vector<afpsn::PartsGridRow> rows = afpsn::parts_grid_texts(state_);
     grid_->set_row_count(static_cast<int>(std::max<std::size_t>(rows.size(), 2)));
     for (int r = 0; r < grid_->rowCount(); ++r) {
@@ -210,10 +207,10 @@ void PartsPanel::show_list() {
         for (int c = 0; c < afpsn::kPartsColumns; ++c) {
             grid_->set_cell_text(
                 r, c,
-                r < static_cast<int>(rows.size()) ? parts_panel::qtext(rows[r][c]) : QString());
+                r < static_cast<int>(rows.size()) ? qtext(rows[r][c]) : QString());
         }
     }
-    note_->setText(state_.missing() ? parts_panel::qtext(afpsn::missing_pole_text(
+    note_->setText(state_.missing() ? qtext(afpsn::missing_pole_text(
                                           *state_.missing(), state_.settings()))
                                     : QString());
     if (changed_) changed_();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "afpsn/optimum/optimum_plots.h"
+#include "afpsn/network/worst_text.h"
 #include "common/numbers.h"
 
 namespace morvanex::afpsn {

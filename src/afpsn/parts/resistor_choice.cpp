@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "afpsn/network/e_series.h"
+#include "common/e_series.h"
 
 namespace morvanex::afpsn {
 namespace resistor_choice {

@@ -10,28 +10,27 @@
 
 #include "afpsn/network/remembered_settings.h"
 #include "afpsn/network/spice_export.h"
-#include "afpsn/parts/matched_plots.h"
+#include "afpsn/response/matched_plots.h"
 #include "afpsn/parts/parts_panel.h"
 #include "afpsn/parts/parts_texts.h"
 #include "afpsn/response/response_texts.h"
+#include "afpsn/response/tolerance_job.h"
 #include "common/numbers.h"
-#include "common/ui/background_run.h"
+#include "common/trials/seed_text.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/remembered_settings.h"
 #include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
+#include "common/ui/yield_panel.h"
 
 namespace morvanex {
 
 namespace {
-
-QString qtext(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // What this window remembers across runs, under its name.
 const QString kResponseMemory = QStringLiteral("Response");
@@ -49,13 +48,11 @@ QString refusal_text(afpsn::ToleranceSettings::Refusal refusal) {
 ResponseForm::ResponseForm()
     : LayoutForm(window_names::response, QStringLiteral("AF PSN response"),
                  QStringLiteral(" Response"), {1120, 1000}),
-      run_(new BackgroundRun(this)) {
+      yield_panel_(
+          new YieldPanel(this, {QStringLiteral("RunTolerance"), QStringLiteral("CancelTolerance")},
+                         [this] { start_tolerance(); })) {
     build_controls();
-    connect(run_, &BackgroundRun::progressed, this, [this](int done, int total) {
-        progress_->setMaximum(std::max(total, 1));
-        progress_->setValue(done);
-    });
-    connect(run_, &BackgroundRun::finished, this, &ResponseForm::tolerance_finished);
+    connect(yield_panel_, &YieldPanel::finished, this, &ResponseForm::tolerance_finished);
     show_no_network({});
     restore_remembered();
 }
@@ -69,7 +66,7 @@ void ResponseForm::restore_remembered() {
     if (const auto s = afpsn::remembered_tolerance(values, state_.band())) {
         resistor_box_->setText(number_text(s->resistor_percent));
         capacitor_box_->setText(number_text(s->capacitor_percent));
-        spread_box_->setCurrentIndex(s->spread == afpsn::Spread::Gaussian ? 1 : 0);
+        spread_box_->setCurrentIndex(s->spread == trials::Spread::Gaussian ? 1 : 0);
         trials_box_->setText(number_text(s->trials));
         seed_box_->setText(QString::number(*s->seed));
         target_box_->setText(number_text(s->target_db));
@@ -169,30 +166,12 @@ void ResponseForm::build_tolerance_panel(QWidget* panel) {
              QStringLiteral("dB")},
         });
     add_row(panel, matching_row());
-    add_row(panel,
-            {
-                piece::Button{
-                    QStringLiteral("RunTolerance"), QStringLiteral("Run"), {}, &run_button_, start},
-                piece::Button{QStringLiteral("CancelTolerance"),
-                              QStringLiteral("Cancel"),
-                              {},
-                              &cancel_button_,
-                              [this] { run_->cancel(); }},
-                piece::Progress{QStringLiteral("Progress"), &progress_},
-            });
-    add_row(panel,
-            {
-                piece::Words{QStringLiteral("Yield:")},
-                piece::Figure{.name = QStringLiteral("Yield"),
-                              .into = &yield_,
-                              .text = QStringLiteral("-"),
-                              .bold = true},
-                piece::Figure{
-                    .name = QStringLiteral("YieldDetail"), .into = &yield_detail_, .stretch = 1},
-            });
-    histogram_plot_ = add_plot(panel, QStringLiteral("HistogramPlot"), 1);
+    add_row(panel, yield_panel_->run_row());
+    add_row(panel, yield_panel_->yield_row());
+    PlotPanel* histogram = add_plot(panel, QStringLiteral("HistogramPlot"), 1);
     // Lower than this, the chart elides its axis labels and title to dots.
-    histogram_plot_->setMinimumHeight(kHistogramMinimumHeight);
+    histogram->setMinimumHeight(kHistogramMinimumHeight);
+    yield_panel_->attach_histogram(histogram);
     add_row(panel, {
                        piece::Words{QStringLiteral("Matched:")},
                        piece::Figure{.name = QStringLiteral("MatchedYield"),
@@ -312,11 +291,11 @@ void ResponseForm::show_no_network(const std::string& why) {
 }
 
 bool ResponseForm::is_working() const {
-    return run_->running();
+    return yield_panel_->running();
 }
 
 void ResponseForm::set_thread_starter(ThreadStarter starter) {
-    run_->set_thread_starter(std::move(starter));
+    yield_panel_->set_thread_starter(std::move(starter));
 }
 
 void ResponseForm::accept_band(NumberBox* entered) {
@@ -358,12 +337,6 @@ void ResponseForm::show_plots() {
     const afpsn::ResponseView view = state_.view();
     phase_plot_->show_plot(afpsn::phase_plot(view));
     suppression_plot_->show_plot(afpsn::suppression_plot(view));
-    if (state_.trials()) {
-        histogram_plot_->show_plot(
-            afpsn::histogram_plot(*state_.trials(), state_.trials_settings().target_db));
-    } else {
-        show_no_histogram();
-    }
 }
 
 void ResponseForm::show_usable_controls() {
@@ -374,8 +347,7 @@ void ResponseForm::show_usable_controls() {
           static_cast<QWidget*>(band_high_box_)}) {
         needs_network->setEnabled(network);
     }
-    run_button_->setEnabled(state_.run_allowed());
-    cancel_button_->setEnabled(state_.running());
+    yield_panel_->show_usable(state_.run_allowed(), state_.running());
 }
 
 void ResponseForm::show_readout(double frequency) {
@@ -388,9 +360,10 @@ afpsn::ToleranceSettings ResponseForm::entered_tolerance() const {
     afpsn::ToleranceSettings s;
     s.resistor_percent = number_in(resistor_box_).value_or(NAN);
     s.capacitor_percent = number_in(capacitor_box_).value_or(NAN);
-    s.spread = spread_box_->currentIndex() == 1 ? afpsn::Spread::Gaussian : afpsn::Spread::Uniform;
+    s.spread =
+        spread_box_->currentIndex() == 1 ? trials::Spread::Gaussian : trials::Spread::Uniform;
     s.trials = number_in(trials_box_).value_or(NAN);
-    s.seed = afpsn::parse_seed(seed_box_->text().toStdString());
+    s.seed = trials::seed_from_text(seed_box_->text().toStdString());
     s.target_db = number_in(target_box_).value_or(NAN);
     return s;
 }
@@ -407,87 +380,64 @@ void ResponseForm::start_tolerance() {
         refuse(refusal_text(why));
         select_for_retyping(box);
     };
-    // Matching is judged against tolerances that pass their own checks.
-    const std::optional<afpsn::MatchSettings> matching = entered_matching();
-    if (matching && entered_tolerance().check() == Refusal::None) {
-        if (const auto why = matching->check(entered_tolerance());
-            why != afpsn::MatchSettings::Refusal::None) {
-            refuse(qtext(afpsn::matching_refusal_text(why)));
-            select_for_retyping(matching_box_);
-            return;
-        }
+    const afpsn::ResponseState::RunRefusal why =
+        state_.start_run(entered_tolerance(), entered_matching());
+    if (why.matching != afpsn::MatchSettings::Refusal::None) {
+        refuse(qtext(afpsn::matching_refusal_text(why.matching)));
+        select_for_retyping(matching_box_);
+        return;
     }
-    switch (const Refusal refusal = state_.start_run(entered_tolerance())) {
+    switch (why.settings) {
         case Refusal::ResistorTolerance:
-            return refused(refusal, resistor_box_);
+            return refused(why.settings, resistor_box_);
         case Refusal::CapacitorTolerance:
-            return refused(refusal, capacitor_box_);
+            return refused(why.settings, capacitor_box_);
         case Refusal::Trials:
-            return refused(refusal, trials_box_);
+            return refused(why.settings, trials_box_);
         case Refusal::Band:
-            return refused(refusal, band_low_box_);
+            return refused(why.settings, band_low_box_);
         case Refusal::Target:
-            return refused(refusal, target_box_);
+            return refused(why.settings, target_box_);
         case Refusal::Seed:
-            return refused(refusal, seed_box_);
+            return refused(why.settings, seed_box_);
         case Refusal::None:
             break;
     }
     remember(kResponseMemory, afpsn::remembered_values(state_.run_settings()));
-    auto result = std::make_shared<afpsn::ToleranceResult>();
+    auto result = std::make_shared<afpsn::ToleranceJobResult>();
     pending_ = result;
-    const afpsn::Network nominal = state_.ideal();
-    const std::vector<double> frequencies = state_.frequencies();
-    const afpsn::ToleranceSettings s = state_.run_settings();
-    progress_->setMaximum(s.trial_count());
-    progress_->setValue(0);
+    const afpsn::ToleranceJob job = state_.run_job();
     show_usable_controls();
     show_status(QStringLiteral("Running the trials..."));
-    // The workers come from the same starter as the run's own thread; those the system
-    // refuses are done without.
-    const ThreadStarter starter = run_->thread_starter();
-    state_.set_run_matching(matching);
-    auto matched = std::make_shared<afpsn::ToleranceResult>();
-    pending_matched_ = matched;
-    std::string why;
-    const bool started = run_->start(
-        [result, matched, matching, nominal, frequencies, s, starter](
-            const std::atomic<bool>& cancel, const std::function<void(int, int)>& progress) {
-            // With matched parts the bar runs over both halves of the work.
-            const int halves = matching ? 2 : 1;
-            *result = afpsn::run_tolerance(
-                nominal, s, frequencies,
-                [&](int done, int total) { progress(done, halves * total); }, &cancel, 0, starter);
-            if (!matching || result->cancelled) return;
-            *matched = afpsn::run_matched_tolerance(
-                nominal, s, *matching, frequencies,
-                [&](int done, int total) { progress(total + done, 2 * total); }, &cancel, 0,
-                starter);
+    std::string why_not;
+    const bool started = yield_panel_->run(
+        [result, job](const std::atomic<bool>& cancel, const trials::Progress& progress,
+                      const ThreadStarter& starter) {
+            *result = afpsn::run_tolerance_job(job, progress, &cancel, 0, starter);
         },
-        &why);
+        job.settings.trial_count(), &why_not);
     if (!started) {
         // Nothing runs: the window stays as it was, ready for another try.
         pending_.reset();
-        pending_matched_.reset();
         state_.run_ended(std::nullopt);
-        progress_->setValue(0);
         show_usable_controls();
         show_status({});
-        refuse(QStringLiteral("Could not start the run: %1.").arg(qtext(why)));
+        refuse(QStringLiteral("Could not start the run: %1.").arg(qtext(why_not)));
     }
 }
 
 void ResponseForm::tolerance_finished(bool cancelled) {
-    std::shared_ptr<afpsn::ToleranceResult> result = std::move(pending_);
+    std::shared_ptr<afpsn::ToleranceJobResult> result = std::move(pending_);
     std::optional<afpsn::ToleranceResult> finished;
-    if (!cancelled && result) finished = std::move(*result);
+    if (!cancelled && result) finished = std::move(result->independent);
     const bool kept = state_.run_ended(std::move(finished));
-    std::shared_ptr<afpsn::ToleranceResult> matched = std::move(pending_matched_);
-    if (kept && matched && state_.run_matching()) state_.keep_matched(std::move(*matched));
+    if (kept && result->matched && state_.run_matching()) {
+        state_.keep_matched(std::move(*result->matched));
+    }
     show_usable_controls();
     show_status({});
     if (!kept) {
-        progress_->setValue(0);
+        yield_panel_->reset_progress();
         show_status(QStringLiteral("Tolerance run cancelled."));
         return;
     }
@@ -498,28 +448,21 @@ void ResponseForm::tolerance_finished(bool cancelled) {
 void ResponseForm::show_trials() {
     show_matched_trials();
     const afpsn::ToleranceResult& trials = *state_.trials();
-    yield_->setText(qtext(afpsn::yield_text(trials.yield)));
-    yield_detail_->setText(
-        qtext(afpsn::yield_detail_text(trials, state_.trials_settings().target_db)));
+    const double target = state_.trials_settings().target_db;
+    yield_panel_->show_yield(qtext(afpsn::yield_text(trials.yield)),
+                             qtext(afpsn::yield_detail_text(trials, target)),
+                             afpsn::histogram_plot(trials, target));
 }
 
 void ResponseForm::show_no_trials() {
     show_matched_trials();
-    yield_->setText(QStringLiteral("-"));
-    yield_detail_->clear();
-    progress_->setValue(0);
-    show_no_histogram();
-}
-
-void ResponseForm::show_no_histogram() {
-    Plot empty;
-    empty.title = "Press Run for a histogram of the trials' worst suppression";
-    histogram_plot_->show_plot(std::move(empty));
+    yield_panel_->show_no_yield("Press Run for a histogram of the trials' worst suppression");
+    yield_panel_->reset_progress();
 }
 
 void ResponseForm::cancel_stale_run() {
     // Its trials would belong to a network or band no longer shown.
-    if (state_.run_stale()) run_->cancel();
+    if (state_.run_stale()) yield_panel_->cancel();
 }
 
 bool ResponseForm::export_png(const QString& path) {

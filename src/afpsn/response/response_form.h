@@ -10,6 +10,7 @@
 
 #include "afpsn/network/network_handover.h"
 #include "afpsn/response/response_state.h"
+#include "afpsn/response/tolerance_job.h"
 #include "common/thread_starter.h"
 #include "common/ui/layout_form.h"
 
@@ -21,10 +22,10 @@ class QPushButton;
 
 namespace morvanex {
 
-class BackgroundRun;
 class NumberBox;
 class PartsPanel;
 class PlotPanel;
+class YieldPanel;
 
 class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
     Q_OBJECT
@@ -71,12 +72,11 @@ class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
     void tolerance_finished(bool cancelled);
     void show_trials();
     void show_no_trials();
-    void show_no_histogram();
     void cancel_stale_run();
 
     afpsn::ResponseState state_;
     // Written by the background run's thread, read after it has finished.
-    std::shared_ptr<afpsn::ToleranceResult> pending_;
+    std::shared_ptr<afpsn::ToleranceJobResult> pending_;
 
     QLabel* source_ = nullptr;
     NumberBox* band_low_box_ = nullptr;
@@ -96,14 +96,9 @@ class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
     NumberBox* trials_box_ = nullptr;
     NumberBox* seed_box_ = nullptr;
     NumberBox* target_box_ = nullptr;
-    QPushButton* run_button_ = nullptr;
-    QPushButton* cancel_button_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QLabel* yield_ = nullptr;
-    QLabel* yield_detail_ = nullptr;
-    PlotPanel* histogram_plot_ = nullptr;
     QWidget* export_row_ = nullptr;
-    BackgroundRun* run_ = nullptr;
+    // Run, Cancel, progress, the yield and its histogram.
+    YieldPanel* yield_panel_ = nullptr;
     // The network's parts as they are bought.
     PartsPanel* parts_ = nullptr;
 
@@ -111,7 +106,6 @@ class ResponseForm : public LayoutForm, public afpsn::NetworkHandover {
     std::vector<RowPiece> matching_row();
     std::optional<afpsn::MatchSettings> entered_matching() const;
     void show_matched_trials();
-    std::shared_ptr<afpsn::ToleranceResult> pending_matched_;
     QCheckBox* matched_box_ = nullptr;
     NumberBox* matching_box_ = nullptr;
     QComboBox* match_scope_box_ = nullptr;

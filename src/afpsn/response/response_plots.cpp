@@ -165,7 +165,7 @@ Plot histogram_plot(const ToleranceResult& result, double target_db) {
     plot.title = "Worst in-band suppression of the trials";
     plot.x_title = "Worst suppression in the band (dB)";
     plot.y_title = "Trials";
-    const Histogram& h = result.histogram;
+    const trials::Histogram& h = result.histogram;
     int highest = 0;
     PlotSeries bars =
         histogram_bars("Trials", kBarColour, h.first_edge, h.width, h.counts, highest);

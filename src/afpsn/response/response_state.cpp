@@ -45,6 +45,24 @@ ToleranceSettings::Refusal ResponseState::start_run(ToleranceSettings entered) {
     return refusal;
 }
 
+ResponseState::RunRefusal ResponseState::start_run(ToleranceSettings entered,
+                                                   std::optional<MatchSettings> matching) {
+    entered.band = band_;
+    if (matching && entered.check() == ToleranceSettings::Refusal::None) {
+        if (const auto why = matching->check(entered); why != MatchSettings::Refusal::None) {
+            return {ToleranceSettings::Refusal::None, why};
+        }
+    }
+    const bool was_running = running_;
+    const ToleranceSettings::Refusal refusal = start_run(entered);
+    if (running_ && !was_running) run_matching_ = matching;
+    return {refusal, MatchSettings::Refusal::None};
+}
+
+ToleranceJob ResponseState::run_job() const {
+    return {ideal_.value_or(Network{}), run_settings_, frequencies_, run_matching_};
+}
+
 bool ResponseState::run_ended(std::optional<ToleranceResult> result) {
     const bool kept = running_ && !stale_ && result && !result->cancelled;
     running_ = false;

@@ -13,6 +13,7 @@
 #include "afpsn/network/tolerance.h"
 #include "afpsn/parts/matched_tolerance.h"
 #include "afpsn/response/response_plots.h"
+#include "afpsn/response/tolerance_job.h"
 
 namespace morvanex::afpsn {
 
@@ -50,6 +51,19 @@ class ResponseState {
     // run is allowed, the run starts: the caller runs them (run_settings()) on ideal() over
     // frequencies() and reports the end with run_ended.
     ToleranceSettings::Refusal start_run(ToleranceSettings entered);
+    // What start_run refuses when matched parts are asked for too: the settings first; the
+    // matching is judged against tolerances that pass their own checks.
+    struct RunRefusal {
+        ToleranceSettings::Refusal settings = ToleranceSettings::Refusal::None;
+        MatchSettings::Refusal matching = MatchSettings::Refusal::None;
+        bool operator==(const RunRefusal&) const = default;
+    };
+    // start_run with the matched parts run beside the independent ones (none: independent
+    // parts only): on a start the run's matching is set (set_run_matching).
+    RunRefusal start_run(ToleranceSettings entered, std::optional<MatchSettings> matching);
+    // The run started, as a job for the caller to carry out (run_tolerance_job) and report
+    // with run_ended and keep_matched.
+    ToleranceJob run_job() const;
     bool running() const { return running_; }
     // Since it started, the network or the band changed: its trials will be dropped.
     bool run_stale() const { return running_ && stale_; }

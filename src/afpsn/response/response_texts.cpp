@@ -32,17 +32,6 @@ std::string yield_detail_text(const ToleranceResult& result, double target_db) {
            plain_text(target_db) + " dB";
 }
 
-std::optional<std::uint64_t> parse_seed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return seed;
-}
-
 Message tolerance_refusal_message(ToleranceSettings::Refusal refusal) {
     switch (refusal) {
         case ToleranceSettings::Refusal::Band:

@@ -21,9 +21,6 @@ std::string yield_text(double yield);
 // "9987 of 10000 trials reach 40 dB"
 std::string yield_detail_text(const ToleranceResult& result, double target_db);
 
-// A seed: a whole number from 0 to 2^64 - 1 (blanks around it and a plus sign allowed).
-std::optional<std::uint64_t> parse_seed(std::string_view text);
-
 // The refusals of the tolerance settings (Band: of the band boxes too).
 Message tolerance_refusal_message(ToleranceSettings::Refusal refusal);
 

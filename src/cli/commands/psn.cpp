@@ -16,6 +16,7 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/psn_parts.h"
 #include "common/numbers.h"
+#include "common/trials/seed_text.h"
 
 namespace morvanex::cli {
 
@@ -45,12 +46,12 @@ afpsn::ToleranceSettings tolerance_settings(const Arguments& arguments, const af
     s.capacitor_percent =
         number_or(arguments, "capacitor-tolerance", percent, s.capacitor_percent, report);
     s.spread = arguments.choice("spread", {"uniform", "gaussian"}, "uniform") == "gaussian"
-                   ? afpsn::Spread::Gaussian
-                   : afpsn::Spread::Uniform;
+                   ? trials::Spread::Gaussian
+                   : trials::Spread::Uniform;
     s.trials = number_or(arguments, "trials", units::plain(), s.trials, report);
     s.target_db = number_or(arguments, "target", units::plain({"dB"}), s.target_db, report);
     s.band = band;
-    if (const auto seed = arguments.text("seed")) s.seed = afpsn::parse_seed(*seed);
+    if (const auto seed = arguments.text("seed")) s.seed = trials::seed_from_text(*seed);
     if (s.check() != afpsn::ToleranceSettings::Refusal::None) {
         throw Refused{afpsn::tolerance_refusal_message(s.check())};
     }

@@ -10,6 +10,7 @@
 #include "cli/cells.h"
 #include "common/numbers.h"
 #include "common/si_number.h"
+#include "common/trials/seed_text.h"
 #include "filterresponse/filter_exports.h"
 #include "filterresponse/filter_response_state.h"
 #include "filterresponse/response_texts.h"
@@ -199,10 +200,10 @@ void run_response_yield(fr::FilterResponseState& state, const Arguments& argumen
     percent("capacitor-tolerance", s.capacitor_percent);
     percent("inductor-tolerance", s.inductor_percent);
     s.spread = arguments.choice("spread", {"uniform", "gaussian"}, "uniform") == "gaussian"
-                   ? fr::YieldSpread::Gaussian
-                   : fr::YieldSpread::Uniform;
+                   ? trials::Spread::Gaussian
+                   : trials::Spread::Uniform;
     if (const auto trials = arguments.quantity("trials", units::plain())) s.trials = trials->value;
-    if (const auto seed = arguments.text("seed")) s.seed = fr::seed_from_text(*seed);
+    if (const auto seed = arguments.text("seed")) s.seed = trials::seed_from_text(*seed);
 
     using R = fr::FilterResponseState::YieldRefusal;
     R why = R::None;

@@ -14,7 +14,7 @@
 #include "common/ui/sheet_view.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
-#include "filterresponse/filter_handover.h"
+#include "filterresponse/filter_response_entry.h"
 #include "lcfilter/designer/designer_outputs.h"
 #include "lcfilter/designer/designer_texts.h"
 #include "lcfilter/designer/ladder_drawing.h"
@@ -446,9 +446,7 @@ void LcDesignerForm::show_alternatives() {
 }
 
 void LcDesignerForm::open_response() {
-    auto* response = WindowServices::get().show_as<filterresponse::FilterHandover>(
-        window_names::filter_response);
-    if (response) response->show_filter(lcfilter::designer::designed_filter(state_));
+    open_filter_response(lcfilter::designer::designed_filter(state_));
 }
 
 bool LcDesignerForm::export_spice(const QString& path) {

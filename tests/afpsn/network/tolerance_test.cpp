@@ -82,7 +82,7 @@ TEST(AfpsnTolerance, ExactPartsGiveOneBarAtTheNominal) {
     s.capacitor_percent = 0;
     s.trials = 50;
     const auto fs = log_frequencies(100, 10000, 20);
-    for (Spread spread : {Spread::Uniform, Spread::Gaussian}) {
+    for (trials::Spread spread : {trials::Spread::Uniform, trials::Spread::Gaussian}) {
         s.spread = spread;
         s.target_db = 40;
         const ToleranceResult pass = run_tolerance(net, s, fs);
@@ -102,7 +102,7 @@ TEST(AfpsnTolerance, SameSeedSameResultOnAnyNumberOfThreads) {
     const Network net = network_from_design(designed(70, 7, 350));
     ToleranceSettings s;
     s.trials = 200;
-    s.spread = Spread::Gaussian;
+    s.spread = trials::Spread::Gaussian;
     s.seed = 42;
     const auto fs = log_frequencies(100, 10000, 30);
     const ToleranceResult one = run_tolerance(net, s, fs, {}, nullptr, 1);
@@ -156,7 +156,7 @@ TEST(AfpsnTolerance, PartsStayWithinTheirTolerance) {
     // A Gaussian tolerance is three standard deviations and truncated there: 100 trials of
     // 80 parts draw some 20 beyond it untruncated, and at 50 % those would reach zero.
     const Network net = network_from_design(designed(70, 10, 350));
-    for (const Spread spread : {Spread::Uniform, Spread::Gaussian}) {
+    for (const trials::Spread spread : {trials::Spread::Uniform, trials::Spread::Gaussian}) {
         for (const double percent : {5.0, 50.0}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(spread) << " " << percent);
             ToleranceSettings s;

@@ -7,7 +7,7 @@
 
 #include "afpsn/designed.h"
 #include "afpsn/optimum/optimum.h"
-#include "afpsn/parts/matched_plots.h"
+#include "afpsn/response/matched_plots.h"
 
 namespace morvanex::afpsn {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "afpsn/network/e_series.h"
+#include "common/e_series.h"
 #include "afpsn/parts/owned_values.h"
 
 namespace morvanex::afpsn {

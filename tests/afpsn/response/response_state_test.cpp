@@ -229,5 +229,48 @@ TEST(AfpsnResponseState, MatchedTrialsGoWithTheRunsTheyBelongTo) {
     EXPECT_FALSE(state.matched_trials());
 }
 
+// Matched parts are checked by the state, after the tolerances they are judged against; the
+// run it starts is handed out as a job, and the job runs the matched trials after the others.
+TEST(AfpsnResponseState, MatchingIsCheckedBeforeARunIsHandedOut) {
+    ResponseState state;
+    state.show_network(designed_network());
+    ToleranceSettings entered;
+    entered.trials = 40;
+    MatchSettings wide;
+    wide.matching_percent = 1.5;  // wider than the 1 % resistors
+    using Why = ResponseState::RunRefusal;
+    EXPECT_EQ(state.start_run(entered, wide),
+              (Why{Refusal::None, MatchSettings::Refusal::AboveTolerance}));
+    EXPECT_FALSE(state.running());
+    // Refused tolerances are named first: the matching is not judged against them.
+    ToleranceSettings no_trials = entered;
+    no_trials.trials = 0;
+    EXPECT_EQ(state.start_run(no_trials, wide),
+              (Why{Refusal::Trials, MatchSettings::Refusal::None}));
+    EXPECT_FALSE(state.running());
+
+    ASSERT_EQ(state.start_run(entered, MatchSettings{}), Why{});
+    EXPECT_TRUE(state.run_matching());
+    const ToleranceJob job = state.run_job();
+    EXPECT_EQ(job.nominal, state.ideal());
+    EXPECT_EQ(job.frequencies, state.frequencies());
+    EXPECT_EQ(job.settings.trial_count(), 40);
+    ASSERT_TRUE(job.matching);
+    int last_done = 0;
+    int last_total = 0;
+    ToleranceJobResult r = run_tolerance_job(job, [&](int done, int total) {
+        last_done = done;
+        last_total = total;
+    });
+    EXPECT_EQ(last_total, 80);  // both runs on one bar
+    EXPECT_EQ(last_done, 80);
+    ASSERT_TRUE(r.matched);
+    EXPECT_EQ(r.independent.worst_db.size(), 40u);
+    EXPECT_EQ(r.matched->worst_db.size(), 40u);
+    ASSERT_TRUE(state.run_ended(r.independent));
+    state.keep_matched(*r.matched);
+    EXPECT_TRUE(state.matched_trials());
+}
+
 }  // namespace
 }  // namespace morvanex::afpsn

@@ -1,4 +1,4 @@
-#include "common/ui/filter_response_entry.h"
+#include "filterresponse/filter_response_entry.h"
 
 #include <QAction>
 #include <QWidget>

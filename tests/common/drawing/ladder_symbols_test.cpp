@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet_reading.h"
+#include "lcfilter/sheet_reading.h"
 
 namespace morvanex::drawing {
 namespace {

@@ -15,7 +15,7 @@ TEST(RememberedSettings, RoundTripsWhatWasSet) {
     ToleranceSettings s;
     s.resistor_percent = 0.5;
     s.capacitor_percent = 5;
-    s.spread = Spread::Gaussian;
+    s.spread = trials::Spread::Gaussian;
     s.trials = 2000;
     s.seed = 18446744073709551615ull;
     s.target_db = 55.5;
@@ -23,7 +23,7 @@ TEST(RememberedSettings, RoundTripsWhatWasSet) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->resistor_percent, 0.5);
     EXPECT_EQ(back->capacitor_percent, 5);
-    EXPECT_EQ(back->spread, Spread::Gaussian);
+    EXPECT_EQ(back->spread, trials::Spread::Gaussian);
     EXPECT_EQ(back->trials, 2000);
     EXPECT_EQ(back->seed, s.seed);
     EXPECT_EQ(back->target_db, 55.5);

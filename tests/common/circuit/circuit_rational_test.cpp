@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "common/circuit_filters.h"
+#include "common/circuit/circuit_filters.h"
 
 namespace morvanex::circuit {
 namespace {

@@ -1,9 +1,9 @@
-#include "afpsn/network/e_series.h"
+#include "common/e_series.h"
 
 #include <array>
 #include <cmath>
 
-namespace morvanex::afpsn {
+namespace morvanex {
 namespace e_series {
 
 constexpr std::array<double, 6> kE6 = {100, 150, 220, 330, 470, 680};
@@ -75,4 +75,4 @@ std::vector<double> series_values_between(ESeries series, double low, double hig
     return values;
 }
 
-}  // namespace morvanex::afpsn
+}  // namespace morvanex

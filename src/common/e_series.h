@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace morvanex::afpsn {
+namespace morvanex {
 
 enum class ESeries { E6, E12, E24, E96 };
 
@@ -18,4 +18,4 @@ double nearest_in_series(double value, ESeries series);
 // Every value of the series from `low` to `high` inclusive, ascending.
 std::vector<double> series_values_between(ESeries series, double low, double high);
 
-}  // namespace morvanex::afpsn
+}  // namespace morvanex

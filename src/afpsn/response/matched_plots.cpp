@@ -1,4 +1,4 @@
-#include "afpsn/parts/matched_plots.h"
+#include "afpsn/response/matched_plots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,19 +13,19 @@ const Rgb kMatchedColour{60, 110, 180};
 
 // A histogram over the bins of both (their edges lie on the same grid of bin widths), each bin
 // as high as the higher of the two: the axes histogram_plot chooses for it hold both.
-Histogram spanning(const Histogram& a, const Histogram& b) {
+trials::Histogram spanning(const trials::Histogram& a, const trials::Histogram& b) {
     if (a.counts.empty()) return b;
     if (b.counts.empty()) return a;
     const double width = a.width;
-    const auto last_edge = [](const Histogram& h) {
+    const auto last_edge = [](const trials::Histogram& h) {
         return h.first_edge + h.width * static_cast<double>(h.counts.size());
     };
-    Histogram h;
+    trials::Histogram h;
     h.width = width;
     h.first_edge = std::min(a.first_edge, b.first_edge);
     const double last = std::max(last_edge(a), last_edge(b));
     h.counts.assign(static_cast<std::size_t>(std::lround((last - h.first_edge) / width)), 0);
-    for (const Histogram* part : {&a, &b}) {
+    for (const trials::Histogram* part : {&a, &b}) {
         const auto offset = std::lround((part->first_edge - h.first_edge) / width);
         for (std::size_t i = 0; i < part->counts.size(); ++i) {
             int& bin = h.counts[static_cast<std::size_t>(offset) + i];
@@ -35,7 +35,7 @@ Histogram spanning(const Histogram& a, const Histogram& b) {
     return h;
 }
 
-PlotSeries bars_of(const Histogram& h, const std::string& name, Rgb colour) {
+PlotSeries bars_of(const trials::Histogram& h, const std::string& name, Rgb colour) {
     PlotSeries bars{name, colour, PlotStyle::Bars, {}, h.width};
     for (std::size_t i = 0; i < h.counts.size(); ++i) {
         bars.points.push_back(

@@ -17,7 +17,7 @@
 #include "activefilter/netlist.h"
 #include "common/circuit/ac_solve.h"
 #include "common/circuit/two_port.h"
-#include "common/circuit_filters.h"
+#include "common/circuit/circuit_filters.h"
 #include "common/numbers.h"
 #include "lcfilter/netlist.h"
 #include "lcfilter/settings.h"

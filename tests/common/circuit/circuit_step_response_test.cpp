@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/circuit_filters.h"
+#include "common/circuit/circuit_filters.h"
 
 namespace morvanex::circuit {
 namespace {
