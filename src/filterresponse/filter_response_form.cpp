@@ -22,6 +22,7 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
+#include "common/ui/touchstone_choice.h"
 #include "common/ui/window_names.h"
 #include "filterresponse/filter_exports.h"
 #include "filterresponse/response_texts.h"
@@ -244,6 +245,7 @@ std::vector<RowPiece> FilterResponseForm::export_row() {
         piece::Export{{QStringLiteral("ExportTouchstone"), QStringLiteral("Export Touchstone..."),
                        QStringLiteral("filter.s2p"), QStringLiteral("Touchstone files (*.s2p)")},
                       when_shown(&FilterResponseForm::export_touchstone)},
+        touchstone_version_choice(&touchstone_version_),
         piece::Status{},
     };
 }
@@ -375,8 +377,9 @@ void FilterResponseForm::show_usable_controls() {
     terminations_row_->setVisible(state_.terminations_apply());
     run_button_->setEnabled(state_.yield_applies() && !state_.yield_running());
     cancel_button_->setEnabled(state_.yield_running());
-    if (touchstone_button_)
-        touchstone_button_->setEnabled(filterresponse::touchstone_applies(state_));
+    const bool touchstone = filterresponse::touchstone_applies(state_);
+    if (touchstone_button_) touchstone_button_->setEnabled(touchstone);
+    if (touchstone_version_) touchstone_version_->setEnabled(touchstone);
 }
 
 void FilterResponseForm::build_yield_panel(QWidget* panel) {
@@ -677,7 +680,8 @@ bool FilterResponseForm::export_spice(const QString& path) {
 }
 
 bool FilterResponseForm::export_touchstone(const QString& path) {
-    const std::string text = filterresponse::touchstone_file(state_);
+    const std::string text =
+        filterresponse::touchstone_file(state_, touchstone_version(touchstone_version_));
     if (text.empty()) {
         refuse(fr_qtext(filterresponse::no_touchstone_file_text()));
         return false;

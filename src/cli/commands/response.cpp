@@ -311,7 +311,7 @@ Outcome response_outcome(const filterresponse::DesignedFilter& design, const Arg
     if (arguments.has("curves")) outcome.curves = fr::curves_csv(state);
     if (arguments.has("spice")) outcome.spice = fr::spice_netlist(state);
     if (arguments.has("touchstone")) {
-        outcome.touchstone = fr::touchstone_file(state);
+        outcome.touchstone = fr::touchstone_file(state, touchstone_version(arguments));
         if (outcome.touchstone->empty()) throw response_refusal(fr::no_touchstone_file_text());
     }
     outcome.report = std::move(report);
