@@ -222,7 +222,8 @@ TEST(Output, LcDesignWritesTheDesignersSpiceAndTouchstoneFiles) {
     for (const char* version : {"1", "2"}) {
         SCOPED_TRACE(version);
         std::vector<std::string> versioned = touchstone;
-        if (std::string(version) == "2") versioned.insert(versioned.end(), {"--touchstone-format", "2"});
+        if (std::string(version) == "2")
+            versioned.insert(versioned.end(), {"--touchstone-format", "2"});
         ASSERT_EQ(run(versioned).status, 0);
         std::stringstream file;
         file << std::ifstream(path).rdbuf();
