@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/design_ranges.h"
 #include "common/numbers.h"
 #include "common/si_number.h"
 #include "filterresponse/gain_bandwidth.h"
@@ -183,11 +184,14 @@ bool FilterResponseState::terminations_apply() const {
 
 FilterResponseState::TerminationRefusal FilterResponseState::accept_terminations(
     const circuit::Terminations& ends) {
-    // The engine's own limits: a source of 0 ohms or more, a load above 0 (infinite: open).
-    if (!(ends.source_ohms >= 0) || !std::isfinite(ends.source_ohms)) {
+    // An ideal source (0 ohms) or an open load (infinite) as the engine takes them, any
+    // other within the program's range of terminations.
+    if (!(ends.source_ohms == 0 || ranges::resistance_in_range(ends.source_ohms))) {
         return TerminationRefusal::Source;
     }
-    if (!(ends.load_ohms > 0)) return TerminationRefusal::Load;
+    if (!(std::isinf(ends.load_ohms) || ranges::resistance_in_range(ends.load_ohms))) {
+        return TerminationRefusal::Load;
+    }
     if (ends.source_ohms == rc_ends_.source_ohms && ends.load_ohms == rc_ends_.load_ohms) {
         return TerminationRefusal::None;
     }

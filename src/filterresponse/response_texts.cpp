@@ -26,9 +26,9 @@ std::string termination_refusal_text(FilterResponseState::TerminationRefusal why
     using Refusal = FilterResponseState::TerminationRefusal;
     switch (why) {
         case Refusal::Source:
-            return "Source impedance: enter 0 Ω or more.";
+            return "Source impedance: enter 0 Ω (an ideal source) or from 0.1 Ω to 1 MΩ.";
         case Refusal::Load:
-            return "Load impedance: enter a number above 0 Ω, or leave the box empty for an "
+            return "Load impedance: enter from 0.1 Ω to 1 MΩ, or leave the box empty for an "
                    "open output.";
         case Refusal::None:
             break;

@@ -86,14 +86,6 @@ std::string_view family_name(Family family) {
     return "Legendre";
 }
 
-bool frequency_in_range(double hz) {
-    return hz >= kMinFrequencyHz && hz <= kMaxFrequencyHz;
-}
-
-bool resistance_in_range(double ohms) {
-    return ohms >= kMinOhms && ohms <= kMaxOhms;
-}
-
 int max_order(Family family) {
     return family == Family::Elliptic ? kMaxEllipticOrder : kMaxOrder;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/design_ranges.h"
+
 namespace morvanex::lcfilter::synthesis {
 
 enum class Family { Butterworth, Chebyshev, Bessel, Elliptic, Gaussian, Legendre };
@@ -26,14 +28,10 @@ constexpr double kMaxRippleDb = 3;
 // Beyond this a stopband figure means nothing a ladder of real parts can hold.
 constexpr double kMaxAttenuationDb = 300;
 
-// What a ladder of real parts is designed for: every frequency (edge, centre, width, stop
-// edge) from 1 Hz to 10 GHz, terminations from 0.1 ohm to 1 megohm, the load within a factor
-// of 1000 of the source, and parts whose values the SI prefixes can write (from 0.001 pF or
-// pH up to below 1000 GF or GH): a design beyond them is an absurd value taken as a design.
-constexpr double kMinFrequencyHz = 1;
-constexpr double kMaxFrequencyHz = 10e9;
-constexpr double kMinOhms = 0.1;
-constexpr double kMaxOhms = 1e6;
+// What a ladder of real parts is designed for: the program's frequencies and terminations
+// (common/design_ranges.h), the load within a factor of 1000 of the source, and parts whose
+// values the SI prefixes can write (from 0.001 pF or pH up to below 1000 GF or GH): a design
+// beyond them is an absurd value taken as a design.
 constexpr double kMaxLoadRatio = 1000;
 constexpr double kMinPartValue = 1e-15;
 constexpr double kMaxPartValue = 1e12;
@@ -106,8 +104,8 @@ enum class Refusal {
     PartOutOfRange,
 };
 
-bool frequency_in_range(double hz);
-bool resistance_in_range(double ohms);
+using ranges::frequency_in_range;
+using ranges::resistance_in_range;
 
 struct Settings {
     Family family = Family::Chebyshev;
