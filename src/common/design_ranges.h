@@ -11,12 +11,19 @@ constexpr double kMinFrequencyHz = 1;
 constexpr double kMaxFrequencyHz = 10e9;
 constexpr double kMinOhms = 0.1;
 constexpr double kMaxOhms = 1e6;
+// A part of a design (ohms, farads, henries): what the SI prefixes write, from a thousandth
+// of a pico up to below a thousand giga.
+constexpr double kMinPartValue = 1e-15;
+constexpr double kMaxPartValue = 1e12;
 
 constexpr bool frequency_in_range(double hz) {
     return hz >= kMinFrequencyHz && hz <= kMaxFrequencyHz;
 }
 constexpr bool resistance_in_range(double ohms) {
     return ohms >= kMinOhms && ohms <= kMaxOhms;
+}
+constexpr bool part_value_in_range(double value) {
+    return value >= kMinPartValue && value < kMaxPartValue;
 }
 
 }  // namespace morvanex::ranges

@@ -251,7 +251,11 @@ std::vector<RowPiece> FilterResponseForm::export_row() {
 }
 
 void FilterResponseForm::show_filter(const filterresponse::DesignedFilter& design) {
-    state_.show_filter(design);
+    const auto why = state_.show_filter(design);
+    if (why != filterresponse::FilterResponseState::HandoverRefusal::None) {
+        refuse(fr_qtext(filterresponse::handover_refusal_text(why)));
+        return;
+    }
     // Trials of the filter shown before would be of no use.
     if (state_.yield_stale()) run_->cancel();
     show_default_mask();

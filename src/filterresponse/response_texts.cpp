@@ -36,6 +36,21 @@ std::string termination_refusal_text(FilterResponseState::TerminationRefusal why
     return {};
 }
 
+std::string handover_refusal_text(FilterResponseState::HandoverRefusal why) {
+    using Refusal = FilterResponseState::HandoverRefusal;
+    switch (why) {
+        case Refusal::FrequencyOutOfRange:
+            return "The filter response window shows filters from 1 Hz to 10 GHz: this "
+                   "design's frequency lies outside.";
+        case Refusal::PartOutOfRange:
+            return "The filter response window cannot show this design: a part of it would lie "
+                   "below a thousandth of a pico or from a thousand giga up.";
+        case Refusal::None:
+            break;
+    }
+    return {};
+}
+
 std::string yield_refusal_text(FilterResponseState::YieldRefusal why) {
     using R = FilterResponseState::YieldRefusal;
     switch (why) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <variant>
 
 #include "activefilter/response_handover.h"
 #include "filterresponse/filter_response_state.h"
@@ -181,6 +182,23 @@ TEST(FilterResponseClosedForm, RcLadderBetweenASourceAndALoadLosesItsEdge) {
     ASSERT_EQ(s.accept_terminations({r, kOpen}), Refusal::None);
     EXPECT_EQ(s.accept_terminations({1e20, 1e3}), Refusal::Source);
     EXPECT_EQ(s.terminations().source_ohms, r);  // the refused values are not kept
+}
+
+// A design beyond what the window shows is refused whole, and the filter shown stays.
+TEST(FilterResponseHandover, RefusesFrequenciesAndPartsBeyondTheProgramsRange) {
+    using Refusal = FilterResponseState::HandoverRefusal;
+    FilterResponseState s = shown(lcfilter::designed_filter(lcfilter::Settings{}));
+    DesignedFilter far = lcfilter::designed_filter(lcfilter::Settings{});
+    far.cutoff_hz = 10.01e9;
+    EXPECT_EQ(s.show_filter(far), Refusal::FrequencyOutOfRange);
+    far.cutoff_hz = 10e9;
+    EXPECT_EQ(s.show_filter(far), Refusal::None);
+    DesignedFilter tiny = rcfilter::designed_filter(rcfilter::design(1000, 100, 3.14159265358979));
+    for (auto& element : tiny.circuits.front().circuit.netlist.elements) {
+        if (auto* r = std::get_if<circuit::Resistor>(&element)) r->ohms = 1e-16;
+    }
+    EXPECT_EQ(s.show_filter(tiny), Refusal::PartOutOfRange);
+    EXPECT_EQ(s.design().cutoff_hz, 10e9);
 }
 
 TEST(FilterResponseClosedForm, RfPsnNetworkIsNinetyDegreesAtItsFrequency) {

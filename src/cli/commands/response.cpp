@@ -281,7 +281,10 @@ Outcome response_outcome(const filterresponse::DesignedFilter& design, const Arg
                          Report report) {
     using namespace response_run;
     fr::FilterResponseState state;
-    state.show_filter(design);
+    const auto handed = state.show_filter(design);
+    if (handed != fr::FilterResponseState::HandoverRefusal::None) {
+        throw response_refusal(fr::handover_refusal_text(handed));
+    }
     accept_response_terminations(state, arguments);
     if (arguments.has("parts")) {
         state.choose_parts(response_part_choices(arguments));

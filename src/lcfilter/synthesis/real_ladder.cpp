@@ -191,7 +191,7 @@ RealLadder design(const Settings& s) {
     d.circuit = ladder_circuit(d.prototype, scaling_of(s));
     d.parts = parts_of(d.circuit);
     for (const Part& p : d.parts) {
-        if (!(p.value >= kMinPartValue && p.value < kMaxPartValue)) {
+        if (!ranges::part_value_in_range(p.value)) {
             RealLadder refused;
             refused.refusal = Refusal::PartOutOfRange;
             refused.part_out_of_range = p.name;

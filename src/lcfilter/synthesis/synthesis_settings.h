@@ -33,8 +33,6 @@ constexpr double kMaxAttenuationDb = 300;
 // values the SI prefixes can write (from 0.001 pF or pH up to below 1000 GF or GH): a design
 // beyond them is an absurd value taken as a design.
 constexpr double kMaxLoadRatio = 1000;
-constexpr double kMinPartValue = 1e-15;
-constexpr double kMaxPartValue = 1e12;
 
 // Whether the ripple (Chebyshev, elliptic) and the stopband (elliptic) are read.
 bool has_ripple(Family family);
