@@ -11,6 +11,7 @@
 
 #include "cli/quantity.h"
 #include "cli/report.h"
+#include "common/circuit/touchstone.h"
 #include "common/language/language.h"
 #include "common/message.h"
 
@@ -80,6 +81,9 @@ struct Command {
     // Tools whose window exports a Touchstone file take --touchstone FILE.
     bool writes_touchstone = false;
 };
+
+// The version --touchstone-format asks for (1 when not given); a usage error for another.
+circuit::TouchstoneVersion touchstone_version(const Arguments& arguments);
 
 // Every command, in the order the overall help lists them.
 const std::vector<Command>& commands();

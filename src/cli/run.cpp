@@ -27,6 +27,11 @@ const OptionSpec kSpiceOption{"spice", "FILE",
 const OptionSpec kTouchstoneOption{"touchstone", "FILE",
                                    "also write the two-port's S-parameters as a Touchstone .s2p "
                                    "file to FILE (- for standard output, instead of the figures)"};
+const OptionSpec kTouchstoneVersionOption{
+    "touchstone-format", "1|2",
+    "the Touchstone file's version: 1 (the default, read by every program: between unequal "
+    "terminations both ports referred to the source's) or 2 (2.0: each port referred to its "
+    "own termination)"};
 
 std::string usage_line(const Command* command) {
     if (!command) return std::string("usage: ") + std::string(kProgram) + " COMMAND [options]";
@@ -80,7 +85,10 @@ void write_command_help(std::ostream& out, const Command& c) {
     write_options(out, c.options);
     std::vector<OptionSpec> common;
     if (c.writes_spice) common.push_back(kSpiceOption);
-    if (c.writes_touchstone) common.push_back(kTouchstoneOption);
+    if (c.writes_touchstone) {
+        common.push_back(kTouchstoneOption);
+        common.push_back(kTouchstoneVersionOption);
+    }
     common.insert(common.end(), kOutputOptions.begin(), kOutputOptions.end());
     common.push_back(kLanguageOption);
     write_options(out, common);
@@ -97,6 +105,9 @@ const OptionSpec* find_option(const Command& c, const std::string& name) {
     }
     if (c.writes_spice && name == kSpiceOption.name) return &kSpiceOption;
     if (c.writes_touchstone && name == kTouchstoneOption.name) return &kTouchstoneOption;
+    if (c.writes_touchstone && name == kTouchstoneVersionOption.name) {
+        return &kTouchstoneVersionOption;
+    }
     return nullptr;
 }
 
@@ -142,6 +153,9 @@ int run_command(const Command& command, const std::vector<std::string>& args, st
     }
     if (arguments.has("json") && arguments.has("csv")) {
         return usage_error(err, &command, "--json and --csv cannot be given together");
+    }
+    if (arguments.has(kTouchstoneVersionOption.name) && !arguments.has(kTouchstoneOption.name)) {
+        return usage_error(err, &command, "--touchstone-format needs --touchstone FILE");
     }
 
     // The files a command writes; "-" prints one instead of the figures.
@@ -223,6 +237,12 @@ bool take_language(std::vector<std::string>& args, Language& language) {
 }
 
 }  // namespace
+
+circuit::TouchstoneVersion touchstone_version(const Arguments& arguments) {
+    return arguments.choice(kTouchstoneVersionOption.name, {"1", "2"}, "1") == "2"
+               ? circuit::TouchstoneVersion::Two
+               : circuit::TouchstoneVersion::One;
+}
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return run_cli(args, out, err, LanguageSetting{});

@@ -128,7 +128,10 @@ std::string si_text(double value, int significant, std::string_view unit) {
     const std::string shown = decimal_text(magnitude, significant);
     double rounded = magnitude;
     std::from_chars(shown.data(), shown.data() + shown.size(), rounded);
-    const int thousands = static_cast<int>(std::floor(std::log10(rounded) / 3)) * 3;
+    int thousands = static_cast<int>(std::floor(std::log10(rounded) / 3)) * 3;
+    // Below a pico down to a thousandth of one, a fraction of a pico ("0.25p", a top
+    // coupling capacitor of a narrow bandpass) rather than an exponent.
+    if (thousands == -15) thousands = -12;
     if (thousands < -12 || thousands > 9) return decimal_text(value, significant) + blank_unit;
     std::string_view prefix;
     for (const auto& [exponent, name] : si_number::kPrefixes) {

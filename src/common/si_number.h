@@ -16,8 +16,9 @@ std::optional<double> parse_si_number(std::string_view text, std::string_view un
 
 // `value` with at most `significant` significant digits and the SI suffix of its thousands
 // ("7.3M", "200k", "50", "1.234µ", "0"); a unit name, when given, follows a blank
-// ("1.234 µH", "50 Ω"). Magnitudes beyond the suffixes (below a pico, from a tera up) are
-// written with an exponent.
+// ("1.234 µH", "50 Ω"). From a thousandth of a pico to a pico the value is a fraction of a
+// pico ("0.25p"); magnitudes beyond that (below a femto, from a tera up) are written with an
+// exponent, which the designs' ranges keep from ever being shown.
 std::string si_text(double value, int significant = 6, std::string_view unit = {});
 
 }  // namespace morvanex

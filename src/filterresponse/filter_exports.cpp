@@ -125,10 +125,10 @@ bool touchstone_applies(const FilterResponseState& state) {
     return t.source_ohms > 0 && std::isfinite(t.load_ohms) && t.load_ohms > 0;
 }
 
-std::string touchstone_file(const FilterResponseState& state) {
+std::string touchstone_file(const FilterResponseState& state, circuit::TouchstoneVersion version) {
     if (!touchstone_applies(state)) return {};
     const auto data = circuit::s_parameters(state.exported_circuits().front().circuit,
-                                            state.variants().front().curves.frequencies);
+                                            state.variants().front().curves.frequencies, version);
     if (!data) return {};
     return circuit::touchstone_text(*data, state.design().title);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/circuit/touchstone.h"
 #include "filterresponse/filter_response_state.h"
 
 namespace morvanex::filterresponse {
@@ -17,7 +18,8 @@ std::string parts_csv(const FilterResponseState& state);
 std::string spice_netlist(const FilterResponseState& state);
 // S11, S21, S12, S22 of the (single) circuit shown over the plotted frequencies; empty when
 // the design has no two terminations to refer them to or the engine has no solution.
-std::string touchstone_file(const FilterResponseState& state);
+std::string touchstone_file(const FilterResponseState& state,
+                            circuit::TouchstoneVersion version = circuit::TouchstoneVersion::One);
 // Whether a Touchstone file can be written for the design shown.
 bool touchstone_applies(const FilterResponseState& state);
 

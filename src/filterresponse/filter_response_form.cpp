@@ -23,6 +23,7 @@
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/touchstone_choice.h"
 #include "common/ui/window_names.h"
 #include "common/ui/yield_panel.h"
 #include "filterresponse/filter_exports.h"
@@ -241,12 +242,17 @@ std::vector<RowPiece> FilterResponseForm::export_row() {
         piece::Export{{QStringLiteral("ExportTouchstone"), QStringLiteral("Export Touchstone..."),
                        QStringLiteral("filter.s2p"), QStringLiteral("Touchstone files (*.s2p)")},
                       when_shown(&FilterResponseForm::export_touchstone)},
+        touchstone_version_choice(&touchstone_version_),
         piece::Status{},
     };
 }
 
 void FilterResponseForm::show_filter(const filterresponse::DesignedFilter& design) {
-    state_.show_filter(design);
+    const auto why = state_.show_filter(design);
+    if (why != filterresponse::FilterResponseState::HandoverRefusal::None) {
+        refuse(qtext(filterresponse::handover_refusal_text(why)));
+        return;
+    }
     // Trials of the filter shown before would be of no use.
     if (state_.yield_stale()) yield_panel_->cancel();
     show_default_mask();
@@ -372,8 +378,9 @@ void FilterResponseForm::show_usable_controls() {
     terminations_row_->setVisible(state_.terminations_apply());
     yield_panel_->show_usable(state_.yield_applies() && !state_.yield_running(),
                               state_.yield_running());
-    if (touchstone_button_)
-        touchstone_button_->setEnabled(filterresponse::touchstone_applies(state_));
+    const bool touchstone = filterresponse::touchstone_applies(state_);
+    if (touchstone_button_) touchstone_button_->setEnabled(touchstone);
+    if (touchstone_version_) touchstone_version_->setEnabled(touchstone);
 }
 
 void FilterResponseForm::build_yield_panel(QWidget* panel) {
@@ -652,7 +659,8 @@ bool FilterResponseForm::export_spice(const QString& path) {
 }
 
 bool FilterResponseForm::export_touchstone(const QString& path) {
-    const std::string text = filterresponse::touchstone_file(state_);
+    const std::string text =
+        filterresponse::touchstone_file(state_, touchstone_version(touchstone_version_));
     if (text.empty()) {
         refuse(qtext(filterresponse::no_touchstone_file_text()));
         return false;

@@ -108,6 +108,7 @@ class FilterResponseForm : public LayoutForm, public filterresponse::FilterHando
     QComboBox* capacitors_ = nullptr;
     QComboBox* resistors_ = nullptr;
     QComboBox* inductors_ = nullptr;
+    QComboBox* touchstone_version_ = nullptr;
     QCheckBox* losses_box_ = nullptr;
     NumberBox* inductor_q_box_ = nullptr;
     NumberBox* capacitor_q_box_ = nullptr;

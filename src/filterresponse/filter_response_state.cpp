@@ -1,7 +1,10 @@
 #include "filterresponse/filter_response_state.h"
 
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
+#include "common/design_ranges.h"
 #include "common/numbers.h"
 #include "common/si_number.h"
 #include "filterresponse/gain_bandwidth.h"
@@ -9,12 +12,46 @@
 
 namespace morvanex::filterresponse {
 
-void FilterResponseState::show_filter(const DesignedFilter& design) {
+namespace {
+
+bool parts_in_range(const DesignedFilter& design) {
+    for (const NamedCircuit& named : design.circuits) {
+        for (const auto& element : named.circuit.netlist.elements) {
+            const bool in_range = std::visit(
+                [](const auto& part) {
+                    using Part = std::decay_t<decltype(part)>;
+                    if constexpr (std::is_same_v<Part, circuit::Resistor>) {
+                        return ranges::part_value_in_range(part.ohms);
+                    } else if constexpr (std::is_same_v<Part, circuit::Capacitor>) {
+                        return ranges::part_value_in_range(part.farads);
+                    } else if constexpr (std::is_same_v<Part, circuit::Inductor>) {
+                        return ranges::part_value_in_range(part.henries);
+                    }
+                    return true;
+                },
+                element);
+            if (!in_range) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+FilterResponseState::HandoverRefusal FilterResponseState::show_filter(
+    const DesignedFilter& design) {
+    const bool bandpass = design.shape == FilterShape::Bandpass;
+    if (!ranges::frequency_in_range(design.cutoff_hz) ||
+        (bandpass && !ranges::frequency_in_range(design.bandwidth_hz))) {
+        return HandoverRefusal::FrequencyOutOfRange;
+    }
+    if (!parts_in_range(design)) return HandoverRefusal::PartOutOfRange;
     design_ = design;
     gbw_needs_.reset();
     yield_circuit_ = 0;
     recompute();
     find_default_masks();
+    return HandoverRefusal::None;
 }
 
 void FilterResponseState::find_default_masks() {
@@ -183,11 +220,14 @@ bool FilterResponseState::terminations_apply() const {
 
 FilterResponseState::TerminationRefusal FilterResponseState::accept_terminations(
     const circuit::Terminations& ends) {
-    // The engine's own limits: a source of 0 ohms or more, a load above 0 (infinite: open).
-    if (!(ends.source_ohms >= 0) || !std::isfinite(ends.source_ohms)) {
+    // An ideal source (0 ohms) or an open load (infinite) as the engine takes them, any
+    // other within the program's range of terminations.
+    if (!(ends.source_ohms == 0 || ranges::resistance_in_range(ends.source_ohms))) {
         return TerminationRefusal::Source;
     }
-    if (!(ends.load_ohms > 0)) return TerminationRefusal::Load;
+    if (!(std::isinf(ends.load_ohms) || ranges::resistance_in_range(ends.load_ohms))) {
+        return TerminationRefusal::Load;
+    }
     if (ends.source_ohms == rc_ends_.source_ohms && ends.load_ohms == rc_ends_.load_ohms) {
         return TerminationRefusal::None;
     }

@@ -27,7 +27,12 @@ inline const std::string kLossesName = "With losses";
 
 class FilterResponseState {
   public:
-    void show_filter(const DesignedFilter& design);
+    // A design shown, or refused (and the filter shown before stays) where its frequency lies
+    // outside 1 Hz to 10 GHz or a part of it beyond what the SI prefixes write: the RC or
+    // active filter window takes a cutoff of 1e20 Hz as its own rules allow, but its parts
+    // would be absurd values taken as a design here.
+    enum class HandoverRefusal { None, FrequencyOutOfRange, PartOutOfRange };
+    HandoverRefusal show_filter(const DesignedFilter& design);
     bool has_filter() const { return design_.has_value(); }
     // The design as handed over; has_filter() must be true.
     const DesignedFilter& design() const { return *design_; }

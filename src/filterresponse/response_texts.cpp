@@ -26,10 +26,25 @@ std::string termination_refusal_text(FilterResponseState::TerminationRefusal why
     using Refusal = FilterResponseState::TerminationRefusal;
     switch (why) {
         case Refusal::Source:
-            return "Source impedance: enter 0 Ω or more.";
+            return "Source impedance: enter 0 Ω (an ideal source) or from 0.1 Ω to 1 MΩ.";
         case Refusal::Load:
-            return "Load impedance: enter a number above 0 Ω, or leave the box empty for an "
+            return "Load impedance: enter from 0.1 Ω to 1 MΩ, or leave the box empty for an "
                    "open output.";
+        case Refusal::None:
+            break;
+    }
+    return {};
+}
+
+std::string handover_refusal_text(FilterResponseState::HandoverRefusal why) {
+    using Refusal = FilterResponseState::HandoverRefusal;
+    switch (why) {
+        case Refusal::FrequencyOutOfRange:
+            return "The filter response window shows filters from 1 Hz to 10 GHz: this "
+                   "design's frequency lies outside.";
+        case Refusal::PartOutOfRange:
+            return "The filter response window cannot show this design: a part of it would lie "
+                   "below a thousandth of a pico or from a thousand giga up.";
         case Refusal::None:
             break;
     }

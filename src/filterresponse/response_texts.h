@@ -15,6 +15,7 @@ namespace morvanex::filterresponse {
 // The window's message for losses it refused; empty for none.
 std::string losses_refusal_text(LossSettings::Refusal why);
 std::string termination_refusal_text(FilterResponseState::TerminationRefusal why);
+std::string handover_refusal_text(FilterResponseState::HandoverRefusal why);
 std::string yield_refusal_text(FilterResponseState::YieldRefusal why);
 // Why no yield can be run of the design shown (a phase splitter).
 std::string no_yield_text();

@@ -216,17 +216,28 @@ TEST(Output, LcDesignWritesTheDesignersSpiceAndTouchstoneFiles) {
     std::stringstream text;
     text << std::ifstream(path).rdbuf();
     EXPECT_EQ(text.str(), designer::touchstone_file(window));
-    // Read back: unequal terminations on their own ports, the passband through, the
-    // stopband held off.
-    const auto data = circuit::read_touchstone(text.str());
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->port1_ohms, 50.0);
-    EXPECT_EQ(data->port2_ohms, 75.0);
-    ASSERT_GT(data->points.size(), 2u);
-    EXPECT_LT(data->points.front().frequency, 30e6);
-    EXPECT_GT(data->points.front().s21.db(), -0.5);
-    EXPECT_GT(data->points.back().frequency, 60e6);
-    EXPECT_LT(data->points.back().s21.db(), -40);
+    // Read back: version 1 by default, both ports referred to the source's 50 ohms; with
+    // --touchstone-format 2 each on its own termination. The passband through, the stopband
+    // held off either way.
+    for (const char* version : {"1", "2"}) {
+        SCOPED_TRACE(version);
+        std::vector<std::string> versioned = touchstone;
+        if (std::string(version) == "2")
+            versioned.insert(versioned.end(), {"--touchstone-format", "2"});
+        ASSERT_EQ(run(versioned).status, 0);
+        std::stringstream file;
+        file << std::ifstream(path).rdbuf();
+        EXPECT_EQ(file.str().find("[Version]") != std::string::npos, std::string(version) == "2");
+        const auto data = circuit::read_touchstone(file.str());
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->port1_ohms, 50.0);
+        EXPECT_EQ(data->port2_ohms, std::string(version) == "2" ? 75.0 : 50.0);
+        ASSERT_GT(data->points.size(), 2u);
+        EXPECT_LT(data->points.front().frequency, 30e6);
+        EXPECT_GT(data->points.front().s21.db(), -0.5);
+        EXPECT_GT(data->points.back().frequency, 60e6);
+        EXPECT_LT(data->points.back().s21.db(), -40);
+    }
 
     // A folder that is missing: said so, status 1, and no file.
     const auto missing = dir / "missing" / "ladder.s2p";

@@ -142,6 +142,9 @@ TEST(Refusals, WhatNoWindowCouldBeGivenIsAUsageError) {
         {"lc-design", "--ripple", "0.1mdB"},  // no suffix on dB
         {"lc-design", "--fewest", "--spice", "x.cir"},
         {"lc-design", "--spice", "-", "--touchstone", "-"},
+        {"lc-design", "--touchstone", "x.s2p", "--touchstone-format", "2.0"},
+        {"lc-design", "--touchstone-format", "2"},  // no file to write it to
+        {"afpsn", "--touchstone-format", "1"},      // no Touchstone export in this window
         {"afpsn", "--language", "fr"},
         {"afpsn", "--language"},
         {"--language=en"},  // no command
@@ -174,6 +177,8 @@ TEST(Refusals, LcDesignAsTheDesignerWindowRefuses) {
         {{"--ripple", "5"}, Box::Ripple, "5"},
         {{"--cutoff", "0"}, Box::Cutoff, "0"},
         {{"--load-r", "-50"}, Box::LoadR, "-50"},
+        {{"--cutoff", "1e300"}, Box::Cutoff, "1e300"},
+        {{"--load-r", "1e20"}, Box::LoadR, "1e20"},
         // The mask's stop edge below its cutoff.
         {{"--fewest", "--stop-edge", "7M"}, Box::StopEdge, "7M", true},
     };

@@ -266,6 +266,9 @@ TEST(Response, RefusalsAreTheWindowsMessages) {
         {{"rcfilter", "--response", "--load-impedance", "0"},
          fr::termination_refusal_text(fr::FilterResponseState::TerminationRefusal::Load)},
         {{"rcfilter", "--response", "--touchstone", "-"}, fr::no_touchstone_file_text()},
+        // The RC window takes a cutoff of 1e20 Hz by its own rules; its parts would be absurd.
+        {{"rcfilter", "--response", "--cutoff", "1e20"},
+         fr::handover_refusal_text(fr::FilterResponseState::HandoverRefusal::FrequencyOutOfRange)},
     };
     for (const auto& [args, message] : refused) {
         SCOPED_TRACE(args[0] + " " + args.back());

@@ -61,8 +61,10 @@ TEST(SiNumber, WritesTheSuffixOfTheThousandsAndReadsBackTheSame) {
     EXPECT_EQ(si_text(1.23456e-6, 4, "H"), "1.235 µH");
     EXPECT_EQ(si_text(999.99996e3, 6), "1M");  // rounded first, then given its suffix
     EXPECT_EQ(si_text(50, 6, "Ω"), "50 Ω");
-    EXPECT_EQ(si_text(3e-15), "3e-15");
-    for (double v : {7.3e6, 14.6e6, 0.5, 123456.0, 1e-12, 47e-9, 2e12}) {
+    EXPECT_EQ(si_text(2.5e-13, 4, "F"), "0.25 pF");
+    EXPECT_EQ(si_text(3e-15), "0.003p");
+    EXPECT_EQ(si_text(3e-16), "3e-16");
+    for (double v : {7.3e6, 14.6e6, 0.5, 123456.0, 1e-12, 2.5e-13, 47e-9, 2e12}) {
         EXPECT_DOUBLE_EQ(*parse_si_number(si_text(v, 17)), v) << v;
     }
 }

@@ -73,6 +73,45 @@ class FaultyTextTest : public QObject {
         QCOMPARE(faulty_number(text), fault);
     }
 
+    void exponentNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("exponent");
+        QTest::newRow("with a prefix after") << "2.55e+299M"
+                                             << "2.55e+299";
+        QTest::newRow("with a unit after") << "L1 1.184e+12H"
+                                           << "1.184e+12";
+        QTest::newRow("in a sentence") << "at least 45.00 dB down at 1e+20 Hz"
+                                       << "1e+20";
+        QTest::newRow("negative exponent") << "-3.2E-15"
+                                           << "-3.2E-15";
+        QTest::newRow("SI text") << "4.822M"
+                                 << "";
+        QTest::newRow("a name") << "Form1e2"
+                                << "";
+        QTest::newRow("a word") << "1 e 5"
+                                << "";
+    }
+    void exponentNumber() {
+        QFETCH(QString, text);
+        QFETCH(QString, exponent);
+        QCOMPARE(exponent_number(text), exponent);
+    }
+
+    // An exponent the user typed is theirs wherever it shows again; one the program made up
+    // is a fault.
+    void exponentsTypedAreTheUsers() {
+        const char* dump = R"({"windows":[{"name":"LcDesigner","caption":"c","controls":{
+              "LoadR":{"text":"1e20"},
+              "Note":{"text":"Load 1e20 is out of range"},
+              "Part":{"text":"1.184e+12H"}}}],
+            "messages":[{"title":"t","text":"1e20?"}],"ended":false})";
+        const QJsonObject state = QJsonDocument::fromJson(dump).object();
+        QStringList where;
+        for (const FaultyText& fault : faulty_texts(state, {{"LcDesigner.LoadR", "1e20"}}))
+            where << fault.where;
+        QCOMPARE(where, QStringList{"LcDesigner.Part"});
+    }
+
     // Each place a dump shows a text is read: caption, control, grid cell, list item, menu
     // entry, canvas text, message. Lines are no texts; a box keeps what the user typed.
     void faultyTextsNameWhereTheyAre() {

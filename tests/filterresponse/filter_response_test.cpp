@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <variant>
 
 #include "activefilter/response_handover.h"
 #include "filterresponse/filter_response_state.h"
@@ -163,9 +164,41 @@ TEST(FilterResponseClosedForm, RcLadderBetweenASourceAndALoadLosesItsEdge) {
     ASSERT_EQ(s.accept_terminations({r, std::numeric_limits<double>::infinity()}),
               FilterResponseState::TerminationRefusal::None);
     EXPECT_NEAR(ideal(s, 0).gain_db[design_point()], -10 * std::log10(1 + 4.0), 1e-9);
-    EXPECT_EQ(s.accept_terminations({-1, 1e3}), FilterResponseState::TerminationRefusal::Source);
-    EXPECT_EQ(s.accept_terminations({0, 0}), FilterResponseState::TerminationRefusal::Load);
+    // An ideal source, an open load, or from 0.1 ohm to 1 megohm: both ends of the range
+    // taken, just beyond them refused and the refused values not kept.
+    using Refusal = FilterResponseState::TerminationRefusal;
+    constexpr double kOpen = std::numeric_limits<double>::infinity();
+    const std::pair<circuit::Terminations, Refusal> cases[] = {
+        {{0.1, 1e6}, Refusal::None},     {{1e6, 0.1}, Refusal::None},
+        {{0, kOpen}, Refusal::None},     {{-1, 1e3}, Refusal::Source},
+        {{0.099, 1e3}, Refusal::Source}, {{1.01e6, 1e3}, Refusal::Source},
+        {{0, 0}, Refusal::Load},         {{0, 0.099}, Refusal::Load},
+        {{0, 1e20}, Refusal::Load},      {{NAN, 1e3}, Refusal::Source},
+    };
+    for (const auto& [ends, refusal] : cases) {
+        EXPECT_EQ(s.accept_terminations(ends), refusal)
+            << ends.source_ohms << " " << ends.load_ohms;
+    }
+    ASSERT_EQ(s.accept_terminations({r, kOpen}), Refusal::None);
+    EXPECT_EQ(s.accept_terminations({1e20, 1e3}), Refusal::Source);
     EXPECT_EQ(s.terminations().source_ohms, r);  // the refused values are not kept
+}
+
+// A design beyond what the window shows is refused whole, and the filter shown stays.
+TEST(FilterResponseHandover, RefusesFrequenciesAndPartsBeyondTheProgramsRange) {
+    using Refusal = FilterResponseState::HandoverRefusal;
+    FilterResponseState s = shown(lcfilter::designed_filter(lcfilter::Settings{}));
+    DesignedFilter far = lcfilter::designed_filter(lcfilter::Settings{});
+    far.cutoff_hz = 10.01e9;
+    EXPECT_EQ(s.show_filter(far), Refusal::FrequencyOutOfRange);
+    far.cutoff_hz = 10e9;
+    EXPECT_EQ(s.show_filter(far), Refusal::None);
+    DesignedFilter tiny = rcfilter::designed_filter(rcfilter::design(1000, 100, 3.14159265358979));
+    for (auto& element : tiny.circuits.front().circuit.netlist.elements) {
+        if (auto* r = std::get_if<circuit::Resistor>(&element)) r->ohms = 1e-16;
+    }
+    EXPECT_EQ(s.show_filter(tiny), Refusal::PartOutOfRange);
+    EXPECT_EQ(s.design().cutoff_hz, 10e9);
 }
 
 TEST(FilterResponseClosedForm, RfPsnNetworkIsNinetyDegreesAtItsFrequency) {

@@ -14,12 +14,37 @@ const QRegularExpression kNotANumber(
 // A minus sign before a number whose digits are all zero; a unit may follow ("-0dB").
 const QRegularExpression kNegativeZero(QStringLiteral(R"((?<![\w.])-(?:0+\.?0*|\.0+)(?![\d.]))"));
 
-void check(const QString& where, const QString& text, std::vector<FaultyText>& found) {
-    if (!faulty_number(text).isEmpty()) found.push_back({where, text});
+// A decimal number, then "e" and the exponent's digits; a unit or prefix may follow.
+const QRegularExpression kExponent(
+    QStringLiteral(R"((?<![\w.])[+-]?(?:\d+\.?\d*|\.\d+)[eE][+-]?\d+)"));
+
+// Whether an exponent in the text is the user's own: a number typed into some box.
+bool typed_somewhere(const QString& number, const QHash<QString, QString>& typed) {
+    for (const QString& text : typed) {
+        if (text.contains(number, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+void check_text(const QString& where, const QString& text, std::vector<FaultyText>& found,
+                const QHash<QString, QString>& typed) {
+    if (!faulty_number(text).isEmpty()) {
+        found.push_back({where, text});
+        return;
+    }
+    for (auto it = kExponent.globalMatch(text); it.hasNext();) {
+        if (!typed_somewhere(it.next().captured(), typed)) {
+            found.push_back({where, text});
+            return;
+        }
+    }
 }
 
 void check_window(const QJsonObject& window, const QHash<QString, QString>& typed,
                   std::vector<FaultyText>& found) {
+    const auto check = [&](const QString& where, const QString& text, auto& into) {
+        check_text(where, text, into, typed);
+    };
     const QString name = window["name"].toString();
     check(name + " caption", window["caption"].toString(), found);
     for (const QJsonValue& entry : window["menu"].toArray()) {
@@ -61,6 +86,10 @@ void check_window(const QJsonObject& window, const QHash<QString, QString>& type
 
 }  // namespace
 
+QString exponent_number(const QString& text) {
+    return kExponent.match(text).captured();
+}
+
 QString faulty_number(const QString& text) {
     for (const QRegularExpression* pattern : {&kNotANumber, &kNegativeZero}) {
         const QRegularExpressionMatch match = pattern->match(text);
@@ -79,8 +108,8 @@ std::vector<FaultyText> faulty_texts(const QJsonObject& state,
     for (qsizetype i = 0; i < messages.size(); ++i) {
         const QJsonObject message = messages[i].toObject();
         const QString where = QStringLiteral("message %1").arg(i + 1);
-        check(where + " title", message["title"].toString(), found);
-        check(where, message["text"].toString(), found);
+        check_text(where + " title", message["title"].toString(), found, typed);
+        check_text(where, message["text"].toString(), found, typed);
     }
     return found;
 }

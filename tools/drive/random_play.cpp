@@ -1,6 +1,7 @@
 #include "random_play.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -49,6 +50,12 @@ bool clickable(const QString& kind) {
     return kind != QLatin1String("grid") && kind != QLatin1String("combo");
 }
 
+// The windows of our own beyond the designers' (Response, FilterResponse, LcDesigner ...),
+// named by what they are rather than "FormN".
+bool own_window(const Form* form) {
+    return !form->objectName().startsWith(QLatin1String("Form"));
+}
+
 bool trace_wanted() {
     return !qEnvironmentVariableIsEmpty("MORVANEX_RANDOM_TRACE");
 }
@@ -86,11 +93,13 @@ QString RandomPlayer::typed_text() {
 
 RandomPlayer::Event RandomPlayer::event_in(Form* form) {
     const QString w = form->objectName();
-    std::vector<QWidget*> clicks, boxes, grids, menus;
+    std::vector<QWidget*> clicks, boxes, grids, menus, combos;
     for (QWidget* c : form->findChildren<QWidget*>()) {
         if (!is_control(c) || !usable(form, c)) continue;
         const QString kind = control_kind(c);
         if (clickable(kind)) clicks.push_back(c);
+        if (kind == QLatin1String("combo") && static_cast<QComboBox*>(c)->count() > 1)
+            combos.push_back(c);
         if (kind == QLatin1String("text") && (c->focusPolicy() & Qt::ClickFocus))
             boxes.push_back(c);
         if (kind == QLatin1String("grid")) grids.push_back(c);
@@ -101,17 +110,30 @@ RandomPlayer::Event RandomPlayer::event_in(Form* form) {
         return c == form ? w : w + "." + c->objectName();
     };
 
-    enum Kind { Click, Type, Enter, Cell, Key, Menu, Activate, Close };
-    // Weights: mostly clicks, keys and typing; closing a window now and then.
+    enum Kind { Click, Type, Enter, Cell, Key, Menu, Choose, Activate, Close };
+    // Weights: mostly clicks, keys and typing; closing a window now and then. A run that
+    // heads for the windows of our own takes their right-click entries far more often, so
+    // that it reaches them within a few events of each start.
     // clang-format off
-    constexpr std::array<std::pair<Kind, int>, 8> kWeights{{
+    constexpr std::array<std::pair<Kind, int>, 9> kWeights{{
         {Click, 40}, {Type, 15}, {Enter, 8}, {Cell, 7},
-        {Key, 14}, {Menu, 5}, {Activate, 7}, {Close, 4},
+        {Key, 14}, {Menu, 5}, {Choose, 0}, {Activate, 7}, {Close, 4},
+    }};
+    constexpr std::array<std::pair<Kind, int>, 9> kOwnWindowWeights{{
+        {Click, 30}, {Type, 20}, {Enter, 12}, {Cell, 4},
+        {Key, 10}, {Menu, 8}, {Choose, 8}, {Activate, 5}, {Close, 3},
+    }};
+    constexpr std::array<std::pair<Kind, int>, 9> kHeadingWeights{{
+        {Click, 40}, {Type, 5}, {Enter, 2}, {Cell, 2},
+        {Key, 5}, {Menu, 40}, {Choose, 0}, {Activate, 4}, {Close, 2},
     }};
     // clang-format on
+    const auto& weights = own_window(form)   ? kOwnWindowWeights
+                          : heading_for_own_ ? kHeadingWeights
+                                             : kWeights;
     int roll = pick(100);
     Kind kind = Click;
-    for (const auto& [k, weight] : kWeights) {
+    for (const auto& [k, weight] : weights) {
         if (roll < weight) {
             kind = k;
             break;
@@ -121,6 +143,7 @@ RandomPlayer::Event RandomPlayer::event_in(Form* form) {
     if ((kind == Type || kind == Enter) && boxes.empty()) kind = Click;
     if (kind == Cell && grids.empty()) kind = Click;
     if (kind == Menu && menus.empty()) kind = Click;
+    if (kind == Choose && combos.empty()) kind = Click;
     if (kind == Click && clicks.empty()) kind = Key;
 
     const bool in_window = kind != Activate && kind != Close;
@@ -157,6 +180,10 @@ RandomPlayer::Event RandomPlayer::event_in(Form* form) {
             if (enabled.empty()) return {"key " + w + " Escape", {}};
             return {"menu " + name_of(owner) + " " + enabled[pick(enabled.size())]->text(), {}};
         }
+        case Choose: {
+            auto* combo = static_cast<QComboBox*>(combos[pick(combos.size())]);
+            return {"choose " + name_of(combo) + " " + combo->itemText(pick(combo->count())), {}};
+        }
         case Activate:
             return {"activate " + w, {}};
         case Close:
@@ -173,6 +200,11 @@ RandomPlayer::Event RandomPlayer::next_event() {
     }
     if (shown.empty()) return {};
     Form* form = shown[pick(shown.size())];
+    // Once a window of our own is shown, most events go to one of them.
+    std::vector<Form*> own;
+    for (Form* f : shown)
+        if (own_window(f)) own.push_back(f);
+    if (!own.empty() && heading_for_own_ && pick(4) != 0) form = own[pick(own.size())];
     for (Form* candidate : shown) {
         if (candidate->objectName() == window_to_act_in_) form = candidate;
     }
@@ -230,7 +262,11 @@ int RandomPlayer::play(quint32 seed, int count) {
     for (int n = 0; n <= count; ++n) {
         if (n > 0) event = next_event();
         if (event.line.isEmpty()) return report(n, "the program runs on with no window shown");
-        if (event.line == QLatin1String("start")) ++restarts;
+        if (event.line == QLatin1String("start")) {
+            ++restarts;
+            // Every other start heads for the windows of our own.
+            heading_for_own_ = pick(2) == 0;
+        }
         recent_.append(event.line);
         if (recent_.size() > kRecentEvents) recent_.removeFirst();
         if (trace) out_ << event.line << Qt::endl;

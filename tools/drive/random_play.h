@@ -1,12 +1,15 @@
 // Random user events over every window the program can reach: clicks on the controls a user
 // can operate, typing (sensible values and hostile ones), Enter in boxes, grid cells, keys,
-// right-click menu entries, activations and close boxes. Clicking the menu's buttons opens
-// the other windows, so each new window is covered as soon as the program can reach it.
+// right-click menu entries, choices in lists, activations and close boxes. Clicking the
+// menu's buttons opens the other windows, so each new window is covered as soon as the
+// program can reach it; every other start heads for the windows of our own (their
+// right-click entries taken often until one is shown, then most events played in them).
 //
 // Every event is a driver command chosen from what is on the screen, played by the driver
 // itself. After each event the run fails when a shown number reads "nan", "inf" or a
 // negative zero (see faulty_text.h), when the program runs on with no window shown, or when
-// the driver refuses an event (a user could not have done it). A crash, a sanitizer's report
+// the driver refuses an event (a user could not have done it). A number with an exponent is a
+// fault too, unless it repeats what was typed. A crash, a sanitizer's report
 // or an event that hangs stops the process. Every failure prints the seed, the event number
 // and the events before it; `random SEED N` replays the run up to event N. With
 // MORVANEX_RANDOM_TRACE set, each event is printed as a scenario line as it is played, and
@@ -63,6 +66,7 @@ class RandomPlayer {
     QHash<QString, QString> typed_;  // "Form.Control" -> the text a user's typing left there
     QStringList recent_;             // the latest events, oldest first
     std::set<QString> windows_shown_;
+    bool heading_for_own_ = false;
 };
 
 }  // namespace morvanex::drive

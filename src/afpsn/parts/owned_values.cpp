@@ -78,6 +78,7 @@ OwnedValues::Refusal read_value(std::string_view word, double& nf) {
     if (found == kUnits.end()) return Refusal::UnknownSuffix;
     nf = *value * found->second;
     if (!(nf > 0) || !std::isfinite(nf)) return Refusal::NotPositive;
+    if (!(nf >= kMinOwnedNf && nf <= kMaxOwnedNf)) return Refusal::OutOfRange;
     return Refusal::None;
 }
 

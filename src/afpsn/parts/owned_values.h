@@ -9,6 +9,10 @@
 
 namespace morvanex::afpsn {
 
+// The capacitors a builder may own for an AF network, in nF: 1 pF to 100 µF.
+constexpr double kMinOwnedNf = 1e-3;
+constexpr double kMaxOwnedNf = 1e5;
+
 struct OwnedValues {
     enum class Refusal {
         None,
@@ -16,6 +20,7 @@ struct OwnedValues {
         NotANumber,     // a value that does not start with a number
         UnknownSuffix,  // a number followed by something that is no capacitance unit
         NotPositive,    // zero or negative
+        OutOfRange,     // below 1 pF or above 100 µF: no capacitor of an AF network
     };
     Refusal refusal = Refusal::None;
     std::string offending;   // the value refused, as typed

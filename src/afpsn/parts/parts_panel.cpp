@@ -188,7 +188,8 @@ void PartsPanel::accept_measured() {
         !state_.measure(afpsn::section_of_row(state_, row), read.nf.front())) {
         refuse_(
             QStringLiteral("MeasuredC: type one capacitance, such as 10.08n, for the "
-                           "section chosen in the grid."));
+                           "section chosen in the grid, within a factor of 2 of its "
+                           "capacitor."));
         measured_box_->setFocus(Qt::OtherFocusReason);
         measured_box_->selectAll();
         return;

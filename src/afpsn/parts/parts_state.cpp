@@ -18,6 +18,8 @@ PartsRefusal owned_refusal(OwnedValues::Refusal r) {
             return PartsRefusal::OwnedUnknownSuffix;
         case OwnedValues::Refusal::NotPositive:
             return PartsRefusal::OwnedNotPositive;
+        case OwnedValues::Refusal::OutOfRange:
+            return PartsRefusal::OwnedOutOfRange;
         case OwnedValues::Refusal::None:
             break;
     }
@@ -121,8 +123,14 @@ bool PartsState::measure(SectionPlace place, double measured_nf) {
     if (!list_ || !(measured_nf > 0) || !std::isfinite(measured_nf) || place.section < 0) {
         return false;
     }
-    const auto& line = place.upper ? list_->upper : list_->lower;
+    const auto& line = place.upper ? searched_->upper : searched_->lower;
     if (place.section >= static_cast<int>(line.size())) return false;
+    // A measurement, not another part: a capacitor far from the one it stands for was not
+    // bought for this section (or was typed in the wrong unit).
+    const double bought = line[static_cast<std::size_t>(place.section)].c_nf;
+    if (!(measured_nf >= bought / kMeasuredFactor && measured_nf <= bought * kMeasuredFactor)) {
+        return false;
+    }
     measured_[place] = measured_nf;
     apply_measured();
     return true;

@@ -30,6 +30,7 @@ enum class PartsRefusal {
     OwnedNotANumber,
     OwnedUnknownSuffix,
     OwnedNotPositive,
+    OwnedOutOfRange,
     LevelLow,
     LevelHigh,
     LevelOrder,
@@ -41,6 +42,9 @@ struct SectionPlace {
     int section = 0;
     auto operator<=>(const SectionPlace&) const = default;
 };
+
+// How far a measured capacitor may lie from the part it replaces.
+constexpr double kMeasuredFactor = 2;
 
 class PartsState {
   public:
@@ -65,7 +69,7 @@ class PartsState {
 
     // A capacitor measured: its section gets the resistor that restores its pole. False (and
     // nothing changes) without a list, for a section the list has not, or for a value that is
-    // not a positive finite number of nF.
+    // not within a factor of kMeasuredFactor of the capacitor the list has there.
     bool measure(SectionPlace place, double measured_nf);
     void clear_measured();
     const std::map<SectionPlace, double>& measured() const { return measured_; }

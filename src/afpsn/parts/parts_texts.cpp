@@ -54,6 +54,8 @@ std::string parts_refusal_text(PartsRefusal refusal, const std::string& offendin
                    "\" has a unit that is no capacitance (p, n, u or µ, with or without F).";
         case PartsRefusal::OwnedNotPositive:
             return "My values: \"" + offending + "\" is no capacitor: a value must be above 0.";
+        case PartsRefusal::OwnedOutOfRange:
+            return "My values: \"" + offending + "\" is outside 1 pF to 100 µF.";
         case PartsRefusal::LevelLow:
             return "R from: the lowest resistance must be " + level_limits + ".";
         case PartsRefusal::LevelHigh:

@@ -115,7 +115,7 @@ Outcome run_lc_design(const Arguments& arguments) {
     report.tables.push_back(parts_table(state));
     if (arguments.has("spice")) outcome.spice = designer::spice_netlist(state);
     if (arguments.has("touchstone")) {
-        outcome.touchstone = designer::touchstone_file(state);
+        outcome.touchstone = designer::touchstone_file(state, touchstone_version(arguments));
         if (outcome.touchstone->empty()) throw designer_refusal(designer::no_touchstone_text());
     }
     return outcome;

@@ -282,7 +282,10 @@ Outcome response_outcome(const filterresponse::DesignedFilter& design, const Arg
                          Report report) {
     using namespace response_run;
     fr::FilterResponseState state;
-    state.show_filter(design);
+    const auto handed = state.show_filter(design);
+    if (handed != fr::FilterResponseState::HandoverRefusal::None) {
+        throw response_refusal(fr::handover_refusal_text(handed));
+    }
     accept_response_terminations(state, arguments);
     if (arguments.has("parts")) {
         state.choose_parts(response_part_choices(arguments));
@@ -312,7 +315,7 @@ Outcome response_outcome(const filterresponse::DesignedFilter& design, const Arg
     if (arguments.has("curves")) outcome.curves = fr::curves_csv(state);
     if (arguments.has("spice")) outcome.spice = fr::spice_netlist(state);
     if (arguments.has("touchstone")) {
-        outcome.touchstone = fr::touchstone_file(state);
+        outcome.touchstone = fr::touchstone_file(state, touchstone_version(arguments));
         if (outcome.touchstone->empty()) throw response_refusal(fr::no_touchstone_file_text());
     }
     outcome.report = std::move(report);

@@ -63,13 +63,22 @@ std::optional<Polar> polar_of(double a, double b, const std::string& format) {
 }  // namespace touchstone
 
 std::optional<TwoPortData> s_parameters(const FilterCircuit& filter,
-                                        const std::vector<double>& frequencies) {
+                                        const std::vector<double>& frequencies,
+                                        TouchstoneVersion version) {
     const Terminations& t = filter.terminations;
     if (!(t.source_ohms > 0) || !std::isfinite(t.load_ohms)) return std::nullopt;
-    const auto forward = two_port_sweep(filter, frequencies);
-    const auto backward = two_port_sweep(touchstone::reversed(filter), frequencies);
+    TwoPortData data{t.source_ohms, t.load_ohms, std::nullopt, {}};
+    FilterCircuit measured = filter;
+    if (version == TouchstoneVersion::One && t.load_ohms != t.source_ohms) {
+        // Both ports referred to the source's termination: the filter as an analyser of that
+        // impedance sees it, its load replaced by the analyser's port.
+        measured.terminations.load_ohms = t.source_ohms;
+        data.port2_ohms = t.source_ohms;
+        data.designed_load_ohms = t.load_ohms;
+    }
+    const auto forward = two_port_sweep(measured, frequencies);
+    const auto backward = two_port_sweep(touchstone::reversed(measured), frequencies);
     if (!forward || !backward) return std::nullopt;
-    TwoPortData data{t.source_ohms, t.load_ohms, {}};
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
         const TwoPortPoint& f = (*forward)[i];
         const TwoPortPoint& b = (*backward)[i];
@@ -83,6 +92,11 @@ std::string touchstone_text(const TwoPortData& data, std::string_view comment) {
     std::ostringstream out;
     std::istringstream lines{std::string(comment)};
     for (std::string line; std::getline(lines, line);) out << "! " << line << '\n';
+    if (data.designed_load_ohms) {
+        out << "! Both ports referred to " << decimal_text(data.port1_ohms)
+            << " ohms; the filter is designed for a load of "
+            << decimal_text(*data.designed_load_ohms) << " ohms\n";
+    }
     const bool equal = data.port1_ohms == data.port2_ohms;
     if (!equal) out << "[Version] 2.0\n";
     out << "# Hz S MA R " << decimal_text(data.port1_ohms) << '\n';

@@ -3,10 +3,13 @@
 // to its own termination. S12 and S22 are the filter driven from its output (its
 // terminations swapped), as the engine computes them, not assumed from reciprocity.
 //
-// Equal terminations write version 1 ("# Hz S MA R 50"); unequal ones cannot be said in
-// version 1, which has one reference for both ports, so they write version 2.0 with a
-// [Reference] line per port. Magnitudes and angles (degrees), numbers at full precision
-// whatever the locale.
+// Version 1 ("# Hz S MA R 50") has one reference impedance for both ports, and every reader
+// opens it; version 2.0 gives each port its own with a [Reference] line, and many readers do
+// not take it. A filter between equal terminations is the same in both and is written as
+// version 1. Between unequal ones the version is a choice: version 1 refers both ports to the
+// source's termination (the engine drives the filter between two such terminations: what a
+// network analyser of that impedance measures), version 2.0 each port to its own. Magnitudes
+// and angles (degrees), numbers at full precision whatever the locale.
 #pragma once
 
 #include <optional>
@@ -27,12 +30,18 @@ struct SParameters {
 struct TwoPortData {
     double port1_ohms = 50;
     double port2_ohms = 50;
+    // The load the filter was designed for, where the ports are referred to another
+    // impedance (version 1 of a filter between unequal terminations): said in a comment.
+    std::optional<double> designed_load_ohms;
     std::vector<SParameters> points;
 };
 
+enum class TouchstoneVersion { One, Two };
+
 // None where two_port_sweep has none either way round, or a termination is open or zero.
 std::optional<TwoPortData> s_parameters(const FilterCircuit& filter,
-                                        const std::vector<double>& frequencies);
+                                        const std::vector<double>& frequencies,
+                                        TouchstoneVersion version = TouchstoneVersion::One);
 
 // `comment` lines come first, each after "! ".
 std::string touchstone_text(const TwoPortData& data, std::string_view comment);

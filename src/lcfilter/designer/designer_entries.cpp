@@ -113,6 +113,28 @@ BoxRefusal box_of(Refusal why, const Settings& s) {
             }
             return refusal(box, r, "must be above 0 Hz.");
         }
+        case Refusal::ResistanceOutOfRange:
+            return refusal(
+                synthesis::resistance_in_range(s.source_ohms) ? Box::LoadR : Box::SourceR, r,
+                "from 0.1 Ω to 1 MΩ.");
+        case Refusal::LoadRatioOutOfRange:
+            return refusal(Box::LoadR, r, "within a factor of 1000 of the source resistance.");
+        case Refusal::FrequencyOutOfRange: {
+            Box box = Box::StopEdge;
+            if (r == ResponseType::Bandpass) {
+                if (!synthesis::frequency_in_range(s.center_hz))
+                    box = Box::Cutoff;
+                else if (!synthesis::frequency_in_range(s.bandwidth_hz))
+                    box = Box::Bandwidth;
+            } else if (!synthesis::frequency_in_range(s.pass_edge_hz)) {
+                box = Box::Cutoff;
+            }
+            return refusal(box, r, "from 1 Hz to 10 GHz.");
+        }
+        case Refusal::PartOutOfRange:
+            return refusal(r == ResponseType::Bandpass ? Box::Bandwidth : Box::Cutoff, r,
+                           "these settings ask for a part below 0.001 pF (or pH) or from 1000 GF "
+                           "(or GH) up, which no ladder of real parts holds.");
         case Refusal::None:
         case Refusal::LoadTooCloseToSource:
         case Refusal::LoadOnOtherSide:

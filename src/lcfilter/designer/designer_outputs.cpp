@@ -23,9 +23,9 @@ std::string spice_netlist(const LcDesignerState& state) {
     return circuit::spice_text(driven.netlist, state.title(), ac);
 }
 
-std::string touchstone_file(const LcDesignerState& state) {
-    const auto data =
-        circuit::s_parameters(state.ladder().circuit, response_sweep(state.settings()).frequencies);
+std::string touchstone_file(const LcDesignerState& state, circuit::TouchstoneVersion version) {
+    const auto data = circuit::s_parameters(
+        state.ladder().circuit, response_sweep(state.settings()).frequencies, version);
     if (!data) return {};
     return circuit::touchstone_text(*data, state.title());
 }

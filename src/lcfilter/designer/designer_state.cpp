@@ -78,13 +78,17 @@ Outcome LcDesignerState::design(const Settings& s) {
             alternatives_.push_back(designer_state::with_typable_load(a, s));
         }
         std::string message = unrealizable_text(s, why);
-        message += alternatives_.empty()
-                       ? " No ladder near it can be built."
-                       : " See the nearest ladders that can be built.";
+        message += alternatives_.empty() ? " No ladder near it can be built."
+                                         : " See the nearest ladders that can be built.";
         return {Outcome::Kind::Unrealizable, Box::Order, message};
     }
     // The attenuation a stopband edge gives is judged by the synthesis alone.
-    const BoxRefusal refused = box_refusal(why, s);
+    BoxRefusal refused = box_refusal(why, s);
+    if (why == synthesis::Refusal::PartOutOfRange) {
+        refused.message = box_caption(refused.box, s.response) + ": " + built.part_out_of_range +
+                          " would lie below 0.001 pF (or pH) or from 1000 GF (or GH) up, which "
+                          "no ladder of real parts holds.";
+    }
     return {Outcome::Kind::BoxRefused, refused.box, refused.message};
 }
 

@@ -12,6 +12,7 @@
 #include "common/ui/number_box.h"
 #include "common/ui/plot_panel.h"
 #include "common/ui/sheet_view.h"
+#include "common/ui/touchstone_choice.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 #include "filterresponse/filter_response_entry.h"
@@ -246,6 +247,7 @@ void LcDesignerForm::build_controls() {
                 {QStringLiteral("ExportTouchstone"), QStringLiteral("Export Touchstone..."),
                  QStringLiteral("lc-ladder.s2p"), QStringLiteral("Touchstone files (*.s2p)")},
                 [this](const QString& path) { return export_touchstone(path); }},
+            touchstone_version_choice(&touchstone_version_),
             piece::Button{QStringLiteral("OpenResponse"), QStringLiteral("Response..."),
                           QStringLiteral("What the ladder does with parts you can "
                                          "buy: losses, Q, yield, exports"),
@@ -454,7 +456,8 @@ bool LcDesignerForm::export_spice(const QString& path) {
 }
 
 bool LcDesignerForm::export_touchstone(const QString& path) {
-    const std::string text = lcfilter::designer::touchstone_file(state_);
+    const std::string text =
+        lcfilter::designer::touchstone_file(state_, touchstone_version(touchstone_version_));
     if (text.empty()) {
         refuse(lc_designer_form::qtext(lcfilter::designer::no_touchstone_text()));
         return false;

@@ -73,6 +73,7 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     QComboBox* first_element_ = nullptr;
     QComboBox* even_form_ = nullptr;
     QComboBox* stopband_given_ = nullptr;
+    QComboBox* touchstone_version_ = nullptr;
     std::array<NumberBox*, lcfilter::designer::kBoxes.size()> boxes_{};
     QLabel* cutoff_caption_ = nullptr;
     QLabel* stop_edge_caption_ = nullptr;

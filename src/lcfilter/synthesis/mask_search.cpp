@@ -119,6 +119,16 @@ Refusal Mask::check() const {
     if (!positive_finite(pass_edge_hz) || !positive_finite(stop_edge_hz)) {
         return Refusal::FrequencyNotPositive;
     }
+    if (!resistance_in_range(source_ohms) || !resistance_in_range(load_ohms)) {
+        return Refusal::ResistanceOutOfRange;
+    }
+    const double ratio = load_ohms / source_ohms;
+    if (!(ratio <= kMaxLoadRatio && ratio >= 1 / kMaxLoadRatio)) {
+        return Refusal::LoadRatioOutOfRange;
+    }
+    if (!frequency_in_range(pass_edge_hz) || !frequency_in_range(stop_edge_hz)) {
+        return Refusal::FrequencyOutOfRange;
+    }
     if (!(stop_edge_hz > pass_edge_hz)) return Refusal::StopEdgeNotBeyondPassEdge;
     return Refusal::None;
 }

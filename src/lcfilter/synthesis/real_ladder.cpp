@@ -190,6 +190,14 @@ RealLadder design(const Settings& s) {
     d.prototype = std::move(synthesis.ladder);
     d.circuit = ladder_circuit(d.prototype, scaling_of(s));
     d.parts = parts_of(d.circuit);
+    for (const Part& p : d.parts) {
+        if (!ranges::part_value_in_range(p.value)) {
+            RealLadder refused;
+            refused.refusal = Refusal::PartOutOfRange;
+            refused.part_out_of_range = p.name;
+            return refused;
+        }
+    }
     return d;
 }
 

@@ -46,6 +46,7 @@ std::vector<Part> parts_of(const circuit::FilterCircuit& c);
 // Settings synthesized and made real, or the refusal check() gives them (and nothing else).
 struct RealLadder {
     Refusal refusal = Refusal::None;
+    std::string part_out_of_range;  // the part's name, refused as PartOutOfRange
     NormalizedLadder prototype;
     circuit::FilterCircuit circuit;
     std::vector<Part> parts;

@@ -34,6 +34,16 @@ double stop_edge_ratio(const Settings& s) {
     return s.stop_edge_hz / s.bandwidth_hz;
 }
 
+bool frequencies_in_range(const Settings& s) {
+    const bool bandpass = s.response == ResponseType::Bandpass;
+    if (bandpass && !(frequency_in_range(s.center_hz) && frequency_in_range(s.bandwidth_hz))) {
+        return false;
+    }
+    if (!bandpass && !frequency_in_range(s.pass_edge_hz)) return false;
+    const bool edge_read = has_stopband(s.family) && s.stopband_given == StopbandGiven::Edge;
+    return !edge_read || frequency_in_range(s.stop_edge_hz);
+}
+
 bool frequencies_positive(const Settings& s) {
     const bool bandpass = s.response == ResponseType::Bandpass;
     if (bandpass && !(positive_finite(s.center_hz) && positive_finite(s.bandwidth_hz))) {
@@ -129,6 +139,14 @@ Refusal field_refusal(const Settings& s) {
         return Refusal::ResistanceNotPositive;
     }
     if (!frequencies_positive(s)) return Refusal::FrequencyNotPositive;
+    if (!resistance_in_range(s.source_ohms) || !resistance_in_range(s.load_ohms)) {
+        return Refusal::ResistanceOutOfRange;
+    }
+    const double ratio = s.load_ohms / s.source_ohms;
+    if (!(ratio <= kMaxLoadRatio && ratio >= 1 / kMaxLoadRatio)) {
+        return Refusal::LoadRatioOutOfRange;
+    }
+    if (!frequencies_in_range(s)) return Refusal::FrequencyOutOfRange;
     return range_refusal(prototype_request(s));
 }
 

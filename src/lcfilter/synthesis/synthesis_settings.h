@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/design_ranges.h"
+
 namespace morvanex::lcfilter::synthesis {
 
 enum class Family { Butterworth, Chebyshev, Bessel, Elliptic, Gaussian, Legendre };
@@ -25,6 +27,12 @@ constexpr double kMinRippleDb = 0.001;
 constexpr double kMaxRippleDb = 3;
 // Beyond this a stopband figure means nothing a ladder of real parts can hold.
 constexpr double kMaxAttenuationDb = 300;
+
+// What a ladder of real parts is designed for: the program's frequencies and terminations
+// (common/design_ranges.h), the load within a factor of 1000 of the source, and parts whose
+// values the SI prefixes can write (from 0.001 pF or pH up to below 1000 GF or GH): a design
+// beyond them is an absurd value taken as a design.
+constexpr double kMaxLoadRatio = 1000;
 
 // Whether the ripple (Chebyshev, elliptic) and the stopband (elliptic) are read.
 bool has_ripple(Family family);
@@ -75,6 +83,9 @@ enum class Refusal {
                                 // a stopband width at or below the passband width
     ResistanceNotPositive,      // a source or load zero, negative or not finite
     FrequencyNotPositive,       // an edge, centre or width zero, negative or not finite
+    ResistanceOutOfRange,       // a source or load outside 0.1 ohm to 1 megohm
+    LoadRatioOutOfRange,        // a load more than 1000 times the source, or less than 1/1000
+    FrequencyOutOfRange,        // an edge, centre, width or stop edge outside 1 Hz to 10 GHz
     // An even-order plain Chebyshev or elliptic ladder passes DC at the bottom of its ripple:
     // its load must be at least as far from the source as that loss asks (equal ones never).
     LoadTooCloseToSource,
@@ -86,7 +97,13 @@ enum class Refusal {
     // its order and ripple (20 dB beyond a 0.001 dB ripple at order 7, say) asks for a
     // negative inductance somewhere along the ladder.
     NoPositiveLadder,
+    // The ladder made real asks for a part below 0.001 pF (or pH) or from 1000 GF (or GH) up:
+    // a bandwidth far too narrow for its centre, say.
+    PartOutOfRange,
 };
+
+using ranges::frequency_in_range;
+using ranges::resistance_in_range;
 
 struct Settings {
     Family family = Family::Chebyshev;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "afpsn/optimum/optimum.h"
+#include "afpsn/parts/owned_values.h"
 #include "afpsn/parts/parts_texts.h"
 
 namespace morvanex::afpsn {
@@ -69,6 +71,12 @@ TEST(AfpsnPartsState, RefusalsNameTheirBoxAndChangeNothing) {
         {"1n abc", 1, 100, PartsRefusal::OwnedNotANumber, "abc", "My values: \"abc\""},
         {"1n 4.7k", 1, 100, PartsRefusal::OwnedUnknownSuffix, "4.7k", "My values: \"4.7k\""},
         {"0", 1, 100, PartsRefusal::OwnedNotPositive, "0", "My values: \"0\""},
+        // From 1 pF to 100 µF: just beyond either end, and an absurd value.
+        {"1n 0.99p", 1, 100, PartsRefusal::OwnedOutOfRange, "0.99p",
+         "My values: \"0.99p\" is "
+         "outside 1 pF to 100 µF"},
+        {"100.1u", 1, 100, PartsRefusal::OwnedOutOfRange, "100.1u", "My values: \"100.1u\""},
+        {"1e297", 1, 100, PartsRefusal::OwnedOutOfRange, "1e297", "My values: \"1e297\""},
         {"1n", 0, 100, PartsRefusal::LevelLow, "", "R from:"},
         {"1n", 1, NAN, PartsRefusal::LevelHigh, "", "R to:"},
         {"1n", 100, 100, PartsRefusal::LevelOrder, "", "R from:"},
@@ -113,7 +121,12 @@ TEST(AfpsnPartsState, MeasuredCapacitorsAreTrimmedForUntilTheNextSearch) {
     EXPECT_EQ(section_of_row(state, 5).upper, false);
     EXPECT_EQ(section_of_row(state, 5).section, 0);
 
-    // What cannot be a measurement changes nothing.
+    // What cannot be a measurement changes nothing: no such section, no number, a value
+    // beyond a factor of 2 of the capacitor bought (a measurement in the wrong unit, say).
+    const double upper = state.list()->upper[0].c_nf;
+    EXPECT_FALSE(state.measure({true, 0}, upper * 2.01));
+    EXPECT_FALSE(state.measure({true, 0}, upper / 2.01));
+    EXPECT_FALSE(state.measure({true, 0}, 1e297));
     EXPECT_FALSE(state.measure({true, 4}, 10));
     EXPECT_FALSE(state.measure({true, 0}, 0));
     EXPECT_FALSE(state.measure({true, 0}, NAN));
@@ -153,6 +166,12 @@ TEST(AfpsnPartsTexts, PartsReadAsPrintedOnThem) {
     EXPECT_EQ(capacitor_text(0.47), "470p");
     EXPECT_EQ(capacitor_text(2200), "2.2µ");
     EXPECT_EQ(capacitor_text(10.08), "10.08n");
+}
+
+TEST(AfpsnPartsState, OwnedValuesTakeBothEndsOfTheirRange) {
+    const OwnedValues ends = parse_owned_values("1p 100u");
+    EXPECT_EQ(ends.refusal, OwnedValues::Refusal::None);
+    EXPECT_EQ(ends.nf, (std::vector<double>{1e-3, 1e5}));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The Touchstone file of a filter: S12 and S22 come from driving it from the other side, each
-// port is referred to its own termination, and the file reads back as written.
+// port is referred to its own termination (version 2.0) or both to the source's (version 1),
+// and the file reads back as written.
 #include "common/circuit/touchstone.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "support/renormalised.h"
 
 namespace morvanex::circuit {
 namespace {
@@ -24,7 +27,7 @@ FilterCircuit l_match() {
 
 TEST(CircuitTouchstone, ReverseFiguresComeFromTheOtherSideAndReadBack) {
     const std::vector<double> f{1e6, 5e6, 10e6};
-    const auto data = s_parameters(l_match(), f);
+    const auto data = s_parameters(l_match(), f, TouchstoneVersion::Two);
     ASSERT_TRUE(data);
     ASSERT_EQ(data->points.size(), 3u);
     for (const SParameters& p : data->points) {
@@ -52,6 +55,28 @@ TEST(CircuitTouchstone, ReverseFiguresComeFromTheOtherSideAndReadBack) {
         EXPECT_EQ(b.frequency, a.frequency);
         EXPECT_DOUBLE_EQ(b.s21.magnitude, a.s21.magnitude);
         EXPECT_NEAR(b.s22.phase, a.s22.phase, 1e-14);
+    }
+}
+
+TEST(CircuitTouchstone, VersionOneRefersBothPortsToTheSourceAndRenormalisesBack) {
+    const std::vector<double> f{1e6, 5e6, 10e6, 30e6};
+    const auto one = s_parameters(l_match(), f);
+    const auto two = s_parameters(l_match(), f, TouchstoneVersion::Two);
+    ASSERT_TRUE(one && two);
+    const std::string text = touchstone_text(*one, "an L match");
+    EXPECT_EQ(text.rfind("! an L match\n! Both ports referred to 50 ohms; the filter is designed "
+                         "for a load of 200 ohms\n# Hz S MA R 50\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(text.find('['), std::string::npos);
+    const auto back = read_touchstone(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->port2_ohms, 50);
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const auto s21 = testing::renormalised_s21(back->points[i], 50, 50, 200);
+        EXPECT_NEAR(std::abs(s21), two->points[i].s21.magnitude, 1e-9) << f[i];
+        EXPECT_NEAR(std::arg(s21), two->points[i].s21.phase, 1e-9) << f[i];
     }
 }
 

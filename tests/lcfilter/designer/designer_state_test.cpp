@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/circuit/two_port.h"
 #include "lcfilter/designer/designer_outputs.h"
@@ -50,6 +53,64 @@ TEST(LcDesignerState, ReadsTheBoxesWithSiSuffixes) {
     const Entered shown = entered_of(state.settings());
     EXPECT_EQ(shown.text(Box::Cutoff), "30M");
     EXPECT_EQ(std::get<Settings>(read_design(shown, state.settings())).pass_edge_hz, 30e6);
+}
+
+// Each range's two ends design; just beyond either end is refused, naming the box and the
+// range, and the ladder shown stays.
+TEST(LcDesignerState, EveryRangeHoldsAtBothEndsAndRefusesBeyond) {
+    struct RangeCase {
+        ResponseType response;
+        std::vector<std::pair<Box, const char*>> typed;
+        const char* refusal;  // empty: designs
+    };
+    const char* const kFrequency = "from 1 Hz to 10 GHz.";
+    const char* const kResistance = "from 0.1 Ω to 1 MΩ.";
+    const RangeCase cases[] = {
+        {ResponseType::Lowpass, {{Box::Cutoff, "1"}}, ""},
+        {ResponseType::Lowpass, {{Box::Cutoff, "10G"}}, ""},
+        {ResponseType::Lowpass, {{Box::Cutoff, "0.999"}}, kFrequency},
+        {ResponseType::Lowpass, {{Box::Cutoff, "10.01G"}}, kFrequency},
+        {ResponseType::Lowpass, {{Box::Cutoff, "1e300"}}, kFrequency},
+        {ResponseType::Highpass, {{Box::Cutoff, "10.01G"}}, kFrequency},
+        {ResponseType::Bandpass, {{Box::Cutoff, "10.01G"}}, kFrequency},
+        {ResponseType::Bandpass, {{Box::Cutoff, "1G"}, {Box::Bandwidth, "10.01G"}}, kFrequency},
+        {ResponseType::Lowpass, {{Box::SourceR, "0.1"}, {Box::LoadR, "0.1"}}, ""},
+        {ResponseType::Lowpass, {{Box::SourceR, "1M"}, {Box::LoadR, "1M"}}, ""},
+        {ResponseType::Lowpass, {{Box::SourceR, "0.099"}, {Box::LoadR, "0.099"}}, kResistance},
+        {ResponseType::Lowpass, {{Box::LoadR, "1.01M"}}, kResistance},
+        {ResponseType::Lowpass, {{Box::LoadR, "1e20"}}, kResistance},
+        {ResponseType::Lowpass, {{Box::LoadR, "50k"}}, ""},
+        {ResponseType::Lowpass, {{Box::LoadR, "50.1k"}}, "within a factor of 1000"},
+        {ResponseType::Lowpass, {{Box::LoadR, "0.0499"}}, "0.1 Ω"},
+        {ResponseType::Lowpass, {{Box::SourceR, "100"}, {Box::LoadR, "0.0999"}}, "0.1 Ω"},
+        // A width far too narrow for its centre asks for parts no ladder holds.
+        {ResponseType::Bandpass, {{Box::Cutoff, "1G"}, {Box::Bandwidth, "2"}}, "would lie below"},
+    };
+    for (const RangeCase& c : cases) {
+        std::string line;
+        for (const auto& [box, text] : c.typed)
+            line += std::string(box_name(box)) + "=" + text + " ";
+        SCOPED_TRACE(line);
+        LcDesignerState state;
+        ASSERT_TRUE(state.design(entered_of(state.settings())).done());
+        const Settings before = state.settings();
+        Entered e = entered_of(state.settings());
+        e.choices.response = c.response;
+        e.choices.family = Family::Butterworth;
+        for (const auto& [box, text] : c.typed) e.text(box) = text;
+        const Outcome o = state.design(e);
+        if (std::string(c.refusal).empty()) {
+            EXPECT_TRUE(o.done()) << o.message;
+            for (const synthesis::Part& p : state.ladder().parts)
+                EXPECT_EQ(part_rows({p})[0].value.find('e'), std::string::npos) << p.name;
+            continue;
+        }
+        EXPECT_EQ(o.kind, Outcome::Kind::BoxRefused);
+        EXPECT_NE(o.message.find(c.refusal), std::string::npos) << o.message;
+        EXPECT_EQ(o.message.rfind(box_caption(o.box, c.response) + ": ", 0), 0u) << o.message;
+        EXPECT_EQ(state.settings().pass_edge_hz, before.pass_edge_hz);
+        EXPECT_EQ(state.settings().load_ohms, before.load_ohms);
+    }
 }
 
 struct BoxCase {
