@@ -25,7 +25,7 @@ Refused designer_refusal(const std::string& text) {
 
 Table parts_table(const designer::LcDesignerState& state) {
     Table t{"parts", "Parts", {"position", "part", "kind", "value"}, {}};
-    const std::vector<synthesis::Part>& parts = state.ladder().parts;
+    const std::vector<synthesis::Part>& parts = state.parts();
     const std::vector<designer::PartRow> rows = designer::part_rows(parts);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool capacitor = parts[i].kind == synthesis::Part::Kind::Capacitor;
@@ -86,8 +86,7 @@ Outcome run_lc_design(const Arguments& arguments) {
     }
     // Opened, the window shows its own design in its boxes; the options overwrite them.
     designer::LcDesignerState state;
-    const designer::Entered entered =
-        lc_design_entered(arguments, designer::entered_of(state.settings()));
+    const designer::Entered entered = lc_design_entered(arguments, state.shown());
 
     Outcome outcome;
     Report& report = outcome.report;
@@ -112,6 +111,10 @@ Outcome run_lc_design(const Arguments& arguments) {
         return response_outcome(designer::designed_filter(state), arguments, report);
     }
     report.add("design", "Design", Cell::text_only(state.title()));
+    const std::vector<std::string> figures = state.figure_lines();
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        report.add("figure" + std::to_string(i + 1), "Figures", Cell::text_only(figures[i]));
+    }
     report.tables.push_back(parts_table(state));
     if (arguments.has("spice")) outcome.spice = designer::spice_netlist(state);
     if (arguments.has("touchstone")) {
@@ -144,7 +147,10 @@ Command lc_design_command() {
         "           --stop-attenuation 60 --cutoff 30M --source-r 50 --load-r 50\n"
         "         morvanex-cli lc-design --fewest --cutoff 7.3M --ripple 0.1 --stop-edge 14.6M "
         "\\\n"
-        "           --stop-attenuation 50",
+        "           --stop-attenuation 50\n"
+        "         morvanex-cli lc-design --shape bandpass --topology coupled --family "
+        "butterworth \\\n"
+        "           --order 3 --cutoff 14.1M --bandwidth 400k --inductance 1.5u --coil-q 200",
         std::move(options),
         true,
         lc_design_run::run_lc_design};

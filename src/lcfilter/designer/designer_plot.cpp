@@ -80,4 +80,26 @@ Plot insertion_loss_plot(const synthesis::Settings& s, const circuit::FilterCirc
     return plot;
 }
 
+Plot coupled_plot(const CoupledSettings& s, const CoupledDesign& d) {
+    synthesis::Settings as_bandpass;
+    as_bandpass.response = synthesis::ResponseType::Bandpass;
+    as_bandpass.center_hz = s.center_hz;
+    as_bandpass.bandwidth_hz = d.design_3db.high_hz - d.design_3db.low_hz;
+    Plot plot = insertion_loss_plot(as_bandpass, d.circuit);
+    // The band shaded is the one entered.
+    const Edges e = band_edges(s.center_hz, s.bandwidth_hz);
+    plot.band = PlotRange{e.low_hz, e.high_hz};
+    if (d.lossy() && !d.lossless.netlist.elements.empty()) {
+        PlotSeries ideal{"S21 lossless design", Rgb{128, 128, 128}, PlotStyle::Dashed, {}, 0};
+        std::vector<double> f;
+        for (const PlotPoint& p : plot.series[0].points) f.push_back(p.x);
+        if (const auto points = circuit::two_port_sweep(d.lossless, f)) {
+            for (const circuit::TwoPortPoint& p : *points)
+                ideal.points.push_back({p.frequency, designer_plot::on_plot(p.s21)});
+        }
+        plot.series.push_back(std::move(ideal));
+    }
+    return plot;
+}
+
 }  // namespace morvanex::lcfilter::designer

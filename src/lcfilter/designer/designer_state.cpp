@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "common/numbers.h"
+#include "lcfilter/designer/coupled/coupled_texts.h"
 #include "lcfilter/designer/designer_plot.h"
 #include "lcfilter/designer/designer_texts.h"
 
@@ -54,9 +55,12 @@ Settings default_settings() {
 LcDesignerState::LcDesignerState() {
     const Settings s = designer_state::default_settings();
     accept(s, synthesis::design(s));
+    // The coupled resonators' own defaults wait in their boxes: three on a 1.5 µH coil.
+    coupled_ = design_coupled(coupled_settings_);
 }
 
 Outcome LcDesignerState::design(const Entered& entered) {
+    if (designer::coupled(entered.choices)) return design_coupled_from(entered);
     const auto read = read_design(entered, settings_);
     if (const auto* refused = std::get_if<BoxRefusal>(&read)) {
         return {Outcome::Kind::BoxRefused, refused->box, refused->message};
@@ -78,14 +82,53 @@ Outcome LcDesignerState::design(const Settings& s) {
             alternatives_.push_back(designer_state::with_typable_load(a, s));
         }
         std::string message = unrealizable_text(s, why);
-        message += alternatives_.empty()
-                       ? " No ladder near it can be built."
-                       : " See the nearest ladders that can be built.";
+        message += alternatives_.empty() ? " No ladder near it can be built."
+                                         : " See the nearest ladders that can be built.";
         return {Outcome::Kind::Unrealizable, Box::Order, message};
     }
     // The attenuation a stopband edge gives is judged by the synthesis alone.
     const BoxRefusal refused = box_refusal(why, s);
     return {Outcome::Kind::BoxRefused, refused.box, refused.message};
+}
+
+Outcome LcDesignerState::design_coupled_from(const Entered& entered) {
+    const auto read = read_coupled(entered);
+    if (const auto* refused = std::get_if<BoxRefusal>(&read)) {
+        return {Outcome::Kind::BoxRefused, refused->box, refused->message};
+    }
+    const CoupledSettings& s = std::get<CoupledSettings>(read);
+    CoupledDesign d = design_coupled(s);
+    if (d.refusal) return {Outcome::Kind::BoxRefused, box_of(d.refusal->field), d.refusal->message};
+    coupled_settings_ = s;
+    coupled_ = std::move(d);
+    figures_ = designer::coupled_figures(coupled_settings_, coupled_);
+    topology_ = Topology::CoupledResonators;
+    plot_ = coupled_plot(coupled_settings_, coupled_);
+    alternatives_.clear();
+    return {};
+}
+
+const circuit::FilterCircuit& LcDesignerState::circuit() const {
+    return shows_coupled() ? coupled_.circuit : ladder_.circuit;
+}
+
+const std::vector<synthesis::Part>& LcDesignerState::parts() const {
+    return shows_coupled() ? coupled_.parts : ladder_.parts;
+}
+
+Entered LcDesignerState::shown() const {
+    Entered e = entered_of(settings_);
+    const Entered coupled = entered_of(coupled_settings_, e);
+    // The coil's boxes and choices keep the coupled design's values under a ladder too.
+    for (Box b : {Box::Inductance, Box::CoilQ, Box::CapacitorQ}) e.text(b) = coupled.text(b);
+    e.choices.end_match = coupled.choices.end_match;
+    e.choices.bandwidth_is = coupled.choices.bandwidth_is;
+    return shows_coupled() ? coupled : e;
+}
+
+std::vector<std::string> LcDesignerState::figure_lines() const {
+    if (!shows_coupled()) return {};
+    return coupled_figure_lines(coupled_settings_, coupled_, figures_);
 }
 
 Outcome LcDesignerState::find_fewest(const Entered& entered) {
@@ -114,12 +157,14 @@ Outcome LcDesignerState::take_alternative(std::size_t row) {
 }
 
 std::string LcDesignerState::title() const {
+    if (shows_coupled()) return coupled_title(coupled_settings_);
     return design_title(settings_, ladder_.prototype);
 }
 
 void LcDesignerState::accept(const Settings& s, synthesis::RealLadder ladder) {
     settings_ = s;
     ladder_ = std::move(ladder);
+    topology_ = Topology::Ladder;
     plot_ = insertion_loss_plot(settings_, ladder_.circuit);
     alternatives_.clear();
 }

@@ -4,7 +4,8 @@
 // family for a mask (a row double-clicked, or Enter on it, becomes the design), the nearest
 // ladders that can be built when the settings make none, SPICE and Touchstone exports, and
 // "Response..." into the filter response window. The LC filter window hands it its design
-// (lcfilter/designer/lc_design_handover.h).
+// (lcfilter/designer/lc_design_handover.h). A bandpass may instead be built as resonators of
+// one coil coupled by capacitors at their tops (Topology), for the coil and Q entered.
 #pragma once
 
 #include <array>
@@ -43,6 +44,7 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     std::vector<RowPiece> choices_row();
     std::vector<RowPiece> response_row();
     std::vector<RowPiece> frequencies_row();
+    std::vector<RowPiece> coil_row();
 
     lcfilter::designer::Entered entered() const;
     void show_entered(const lcfilter::designer::Entered& e);
@@ -73,6 +75,10 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     QComboBox* first_element_ = nullptr;
     QComboBox* even_form_ = nullptr;
     QComboBox* stopband_given_ = nullptr;
+    QComboBox* topology_ = nullptr;
+    QComboBox* end_match_ = nullptr;
+    QComboBox* bandwidth_is_ = nullptr;
+    QLabel* figures_ = nullptr;
     std::array<NumberBox*, lcfilter::designer::kBoxes.size()> boxes_{};
     QLabel* cutoff_caption_ = nullptr;
     QLabel* stop_edge_caption_ = nullptr;

@@ -12,14 +12,14 @@ struct Row {
     Family family;
     double ripple_db;
     int order;
-    double q;   // q_in = q_out (symmetric ladders between equal ends)
+    double q;  // q_in = q_out (symmetric ladders between equal ends)
     double k12;
 };
 
 // Butterworth: g = 1, 2, 1; Chebyshev 0.5 dB, n = 3: g = 1.5963, 1.0967, 1.5963.
 constexpr Row kRows[] = {
     {Family::Butterworth, 0, 3, 1.0, 0.707107},
-    {Family::Chebyshev, 0.5, 3, 1.5963, 0.739560},
+    {Family::Chebyshev, 0.5, 3, 1.5963, 0.755794},
     {Family::Butterworth, 0, 2, 1.414214, 0.707107},
 };
 
@@ -44,9 +44,10 @@ TEST(CouplingCoefficients, MatchTheTablesInBothForms) {
 }
 
 TEST(CouplingCoefficients, UnequalEndsReadTheLoadOnItsOwnSide) {
-    // A 4th-order plain Chebyshev needs a load off the source; q_out takes it as a
-    // resistance after a shunt capacitor and as a conductance after a series inductor, so
-    // both forms give the same q_out.
+    // A 4th-order plain Chebyshev needs a load off the source, on the smaller side after a
+    // shunt capacitor first and on the larger after a series inductor first (the dual
+    // ladders); q_out takes it as a resistance after a shunt capacitor and as a conductance
+    // after a series inductor, so both forms give the same q_out.
     double q_out[2] = {0, 0};
     int i = 0;
     for (FirstElement first : {FirstElement::ShuntCapacitor, FirstElement::SeriesInductor}) {
@@ -54,7 +55,7 @@ TEST(CouplingCoefficients, UnequalEndsReadTheLoadOnItsOwnSide) {
         p.family = Family::Chebyshev;
         p.ripple_db = 0.5;
         p.order = 4;
-        p.load_ratio = 2;
+        p.load_ratio = first == FirstElement::ShuntCapacitor ? 0.5 : 2;
         p.first_element = first;
         const Synthesis s = synthesize(p);
         ASSERT_EQ(s.refusal, Refusal::None);

@@ -218,37 +218,39 @@ CoupledDesign design_coupled(const CoupledSettings& s) {
     }
 
     // The circuit: resonators r1 ... rn, the terminations at "in" and "out".
-    Losses losses{wr, s.coil_q, s.capacitor_q};
-    FilterCircuit& lossy = d.circuit;
-    lossy.terminations = {s.source_ohms, s.load_ohms};
-    Placer place(lossy, losses);
-    const Node in = place.node("in");
-    std::vector<Node> top;
-    for (int i = 1; i <= n; ++i) top.push_back(place.node(name_of("r", i)));
-    const Node out = place.node("out");
-    lossy.in = in;
-    lossy.out = out;
-    const auto end_parts = [&](const EndParts& e, Node port, Node resonator, const char* side) {
-        const std::string base = std::string("C") + side;
-        if (e.kind == EndMatch::SeriesCapacitor) {
-            place.capacitor(base, port, resonator, e.series.series_f);
-        } else {
-            place.capacitor(base + "Top", resonator, port, e.pair.top_f);
-            place.capacitor(base + "Bottom", port, kGround, e.pair.bottom_f);
+    const auto build = [&](FilterCircuit& c, const Losses& losses) {
+        c.terminations = {s.source_ohms, s.load_ohms};
+        Placer place(c, losses);
+        c.in = place.node("in");
+        std::vector<Node> top;
+        for (int i = 1; i <= n; ++i) top.push_back(place.node(name_of("r", i)));
+        c.out = place.node("out");
+        const auto end_parts = [&](const EndParts& e, Node port, Node resonator, const char* side) {
+            const std::string base = std::string("C") + side;
+            if (e.kind == EndMatch::SeriesCapacitor) {
+                place.capacitor(base, port, resonator, e.series.series_f);
+            } else {
+                place.capacitor(base + "Top", resonator, port, e.pair.top_f);
+                place.capacitor(base + "Bottom", port, kGround, e.pair.bottom_f);
+            }
+        };
+        end_parts(d.in, c.in, top.front(), "in");
+        for (int i = 1; i <= n; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i - 1);
+            place.inductor(name_of("L", i), top[k], kGround, l);
+            if (d.tuning_f[k] > 0) {
+                place.capacitor(name_of("C", i), top[k], kGround, d.tuning_f[k]);
+            }
+            if (i < n) {
+                place.capacitor("C" + std::to_string(i) + std::to_string(i + 1), top[k], top[k + 1],
+                                d.coupling_f[k]);
+            }
         }
+        end_parts(d.out, c.out, top.back(), "out");
     };
-    end_parts(d.in, in, top.front(), "in");
-    for (int i = 1; i <= n; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i - 1);
-        place.inductor(name_of("L", i), top[k], kGround, l);
-        if (d.tuning_f[k] > 0) place.capacitor(name_of("C", i), top[k], kGround, d.tuning_f[k]);
-        if (i < n) {
-            place.capacitor("C" + std::to_string(i) + std::to_string(i + 1), top[k], top[k + 1],
-                            d.coupling_f[k]);
-        }
-    }
-    end_parts(d.out, out, top.back(), "out");
-    d.parts = synthesis::parts_of(lossy);
+    build(d.circuit, Losses{wr, s.coil_q, s.capacitor_q});
+    build(d.bare, Losses{wr, std::nullopt, std::nullopt});
+    d.parts = synthesis::parts_of(d.bare);
     if (d.lossy()) {
         CoupledSettings ideal = s;
         ideal.coil_q.reset();

@@ -47,6 +47,7 @@ struct CoupledDesign {
     double predicted_centre_loss_db = 0;
     Edges design_3db;
     circuit::FilterCircuit circuit;  // with the coil's and capacitors' losses
+    circuit::FilterCircuit bare;     // the same parts, without the losses
     // The same filter designed for lossless parts: the family's own shape (empty where those
     // parts cannot be matched).
     circuit::FilterCircuit lossless;
