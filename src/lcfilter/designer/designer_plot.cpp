@@ -84,7 +84,8 @@ Plot coupled_plot(const CoupledSettings& s, const CoupledDesign& d) {
     synthesis::Settings as_bandpass;
     as_bandpass.response = synthesis::ResponseType::Bandpass;
     as_bandpass.center_hz = s.center_hz;
-    as_bandpass.bandwidth_hz = d.design_3db.high_hz - d.design_3db.low_hz;
+    // Three -3 dB widths either side of the centre: the sweep spans five of its bandwidths.
+    as_bandpass.bandwidth_hz = 0.6 * (d.design_3db.high_hz - d.design_3db.low_hz);
     Plot plot = insertion_loss_plot(as_bandpass, d.circuit);
     // The band shaded is the one entered.
     const Edges e = band_edges(s.center_hz, s.bandwidth_hz);

@@ -27,7 +27,7 @@ Sweep response_sweep(const synthesis::Settings& s);
 // "S21" and "S11" in dB; empty series when the engine has no solution.
 Plot insertion_loss_plot(const synthesis::Settings& s, const circuit::FilterCircuit& ladder);
 
-// A coupled-resonator filter's S21 and S11 with its parts' losses, five -3 dB widths either
+// A coupled-resonator filter's S21 and S11 with its parts' losses, three -3 dB widths either
 // side of the centre; with losses, also the S21 of the same filter designed for lossless
 // parts (the family's shape).
 Plot coupled_plot(const CoupledSettings& s, const CoupledDesign& d);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/si_number.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
@@ -72,7 +73,7 @@ int index_of(synthesis::Family family) {
 
 LcDesignerForm::LcDesignerForm()
     : LayoutForm(window_names::lc_designer, QStringLiteral("LC ladder designer"),
-                 QStringLiteral(" LC designer"), {1180, 860}) {
+                 QStringLiteral(" LC designer"), {1180, 960}) {
     build_controls();
     show_entered(state_.shown());
     show_design();
@@ -240,11 +241,91 @@ std::vector<RowPiece> LcDesignerForm::coil_row() {
     };
 }
 
+std::vector<RowPiece> LcDesignerForm::toroid_row() {
+    QStringList cores{QStringLiteral("none")};
+    for (const lcfilter::designer::ToroidCore& c : lcfilter::designer::toroid_cores())
+        cores << lc_designer_form::qtext(c.name);
+    return {
+        piece::Words{QStringLiteral("Toroid:")},
+        piece::Gap{6},
+        piece::Words{QStringLiteral("Core")},
+        piece::Choice{QStringLiteral("Core"), cores,
+                      QStringLiteral("A core to wind the coil on: its whole turns set the "
+                                     "inductance"),
+                      &core_, [this](int index) { core_chosen(index); }},
+        piece::Gap{12},
+        piece::Words{QStringLiteral("Turns")},
+        piece::Field{QStringLiteral("Turns"),
+                     {},
+                     QStringLiteral("Whole turns on the core chosen; press Enter to design "
+                                    "with the inductance they give"),
+                     &turns_,
+                     [this] { turns_entered(); }},
+        piece::Gap{12},
+        piece::Figure{.name = QStringLiteral("Toroid"), .into = &toroid_figures_, .stretch = 1},
+    };
+}
+
+double LcDesignerForm::centre_for_toroid() const {
+    const auto typed =
+        parse_si_number(box(lcfilter::designer::Box::Cutoff)->text().toStdString(), "Hz");
+    return typed && *typed > 0 ? *typed : state_.coupled_settings().center_hz;
+}
+
+void LcDesignerForm::core_chosen(int index) {
+    const auto cores = lcfilter::designer::toroid_cores();
+    if (index < 1 || static_cast<std::size_t>(index) > cores.size()) {
+        toroid_figures_->clear();
+        return;
+    }
+    const std::string asked = box(lcfilter::designer::Box::Inductance)->text().toStdString();
+    const double centre = centre_for_toroid();
+    wound(lcfilter::designer::wind_inductance(cores[static_cast<std::size_t>(index - 1)], asked,
+                                              centre),
+          parse_si_number(asked, "H").value_or(0), centre);
+}
+
+void LcDesignerForm::turns_entered() {
+    const auto cores = lcfilter::designer::toroid_cores();
+    const int index = core_->currentIndex();
+    if (index < 1 || static_cast<std::size_t>(index) > cores.size()) {
+        refuse(QStringLiteral("Core: choose a core to wind the turns on."));
+        return;
+    }
+    const double asked =
+        parse_si_number(box(lcfilter::designer::Box::Inductance)->text().toStdString(), "H")
+            .value_or(0);
+    const double centre = centre_for_toroid();
+    wound(lcfilter::designer::wind_turns(cores[static_cast<std::size_t>(index - 1)],
+                                         turns_->text().toStdString(), asked, centre),
+          asked, centre);
+}
+
+void LcDesignerForm::wound(
+    const std::variant<lcfilter::designer::Winding, lcfilter::designer::ToroidRefusal>& w,
+    double henries_asked, double centre_hz) {
+    if (const auto* refused = std::get_if<lcfilter::designer::ToroidRefusal>(&w)) {
+        refuse(lc_designer_form::qtext(refused->message));
+        select_for_retyping(refused->message.rfind("Turns:", 0) == 0
+                                ? turns_
+                                : box(lcfilter::designer::Box::Inductance));
+        return;
+    }
+    const auto& winding = std::get<lcfilter::designer::Winding>(w);
+    turns_->setText(QString::number(winding.turns));
+    box(lcfilter::designer::Box::Inductance)
+        ->setText(lc_designer_form::qtext(si_text(winding.henries)));
+    toroid_figures_->setText(lc_designer_form::qtext(
+        lcfilter::designer::winding_text(winding, henries_asked, centre_hz)));
+    if (lcfilter::designer::coupled(entered().choices)) design();
+}
+
 void LcDesignerForm::build_controls() {
     add_row(this, choices_row());
     add_row(this, response_row());
     add_row(this, frequencies_row());
     add_row(this, coil_row());
+    add_row(this, toroid_row());
     add_row(
         this,
         {piece::Figure{
@@ -394,6 +475,8 @@ void LcDesignerForm::shape_chosen() {
         box(b)->setEnabled(coupled);
     end_match_->setEnabled(coupled);
     bandwidth_is_->setEnabled(coupled);
+    core_->setEnabled(coupled);
+    turns_->setEnabled(coupled);
     for (QWidget* w : std::initializer_list<QWidget*>{first_element_, even_form_, stopband_given_,
                                                       box(lcfilter::designer::Box::StopAttenuation),
                                                       box(lcfilter::designer::Box::StopEdge)})

@@ -13,6 +13,7 @@
 #include "common/ui/layout_form.h"
 #include "lcfilter/designer/designer_state.h"
 #include "lcfilter/designer/lc_design_handover.h"
+#include "lcfilter/designer/toroid/toroid_panel.h"
 
 class QComboBox;
 class QLabel;
@@ -45,6 +46,15 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     std::vector<RowPiece> response_row();
     std::vector<RowPiece> frequencies_row();
     std::vector<RowPiece> coil_row();
+    std::vector<RowPiece> toroid_row();
+    // The toroid panel: a core chosen winds the Inductance box's coil, turns typed wind
+    // those; the inductance they give goes into the box and is designed.
+    void core_chosen(int index);
+    void turns_entered();
+    void wound(
+        const std::variant<lcfilter::designer::Winding, lcfilter::designer::ToroidRefusal>& w,
+        double henries_asked, double centre_hz);
+    double centre_for_toroid() const;
 
     lcfilter::designer::Entered entered() const;
     void show_entered(const lcfilter::designer::Entered& e);
@@ -79,6 +89,9 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     QComboBox* end_match_ = nullptr;
     QComboBox* bandwidth_is_ = nullptr;
     QLabel* figures_ = nullptr;
+    QComboBox* core_ = nullptr;
+    NumberBox* turns_ = nullptr;
+    QLabel* toroid_figures_ = nullptr;
     std::array<NumberBox*, lcfilter::designer::kBoxes.size()> boxes_{};
     QLabel* cutoff_caption_ = nullptr;
     QLabel* stop_edge_caption_ = nullptr;

@@ -41,10 +41,15 @@ class Drawer {
         sheet_.print_at(x + 250, -line_ - 250, text);
     }
 
-    // A tapped pair down from the wire at x + 850; returns the tap.
-    Point tapped(double x, const std::string& top, const std::string& bottom) {
-        const double node = x + kColumn / 2;
-        sheet_.line(x, 0, x + kColumn, 0);
+    // A tapped pair down from the wire at x + 300 of a column twice as wide, its labels to
+    // its right; returns the tap.
+    Point tapped(double x, const std::string& top, const std::string& bottom, bool source) {
+        const double node = x + 300;
+        // The wire runs from the pair on to the resonators only.
+        if (source)
+            sheet_.line(node, 0, x + 2 * kColumn, 0);
+        else
+            sheet_.line(x, 0, node, 0);
         const Point tap = drawing::split_shunt_capacitor(sheet_, {node, 0});
         sheet_.print_at(node + 250, 250, top);
         sheet_.print_at(node + 250, 950, bottom);
@@ -76,7 +81,9 @@ void draw_coupled(Sheet& sheet, const CoupledSettings& s, const CoupledDesign& d
     sheet.set_font_size(kLabelSize);
     sheet.set_font_bold(false);
     const int n = s.resonators;
-    const int columns = 2 * n - 1 + 2;  // resonators, couplings and the two end matches
+    const bool tapped = s.end_match == EndMatch::TappedPair;
+    // Resonators, couplings and the two end matches (a tapped pair takes two columns).
+    const int columns = 2 * n - 1 + (tapped ? 4 : 2);
     const double width = 2 * kEnds + columns * kColumn;
     // The scale: the whole width, from the captions above to the labels below the grounds.
     const double above = 1000, below = kDepth + 900;
@@ -87,14 +94,14 @@ void draw_coupled(Sheet& sheet, const CoupledSettings& s, const CoupledDesign& d
     sheet.scale(left, top, left + sheet.width_twips() / k, top + sheet.height_twips() / k);
 
     Drawer draw(sheet);
-    const bool tapped = s.end_match == EndMatch::TappedPair;
     double x = kEnds;
     // The source end.
     if (tapped) {
         const Point tap = draw.tapped(x, label("CinTop", d.in.pair.top_f, "F"),
-                                      label("CinBottom", d.in.pair.bottom_f, "F"));
+                                      label("CinBottom", d.in.pair.bottom_f, "F"), true);
         draw.terminal(0, tap.y, "Source", s.source_ohms);
         sheet.line(30, tap.y, tap.x, tap.y);
+        x += kColumn;
     } else {
         draw.terminal(0, 0, "Source", s.source_ohms);
         sheet.line(30, 0, x, 0);
@@ -114,10 +121,10 @@ void draw_coupled(Sheet& sheet, const CoupledSettings& s, const CoupledDesign& d
         }
     }
     // The load end.
-    const double load_x = x + kColumn + kEnds;
+    const double load_x = x + (tapped ? 2 : 1) * kColumn + kEnds;
     if (tapped) {
         const Point tap = draw.tapped(x, label("CoutTop", d.out.pair.top_f, "F"),
-                                      label("CoutBottom", d.out.pair.bottom_f, "F"));
+                                      label("CoutBottom", d.out.pair.bottom_f, "F"), false);
         sheet.line(tap.x, tap.y, load_x - 30, tap.y);
         draw.terminal(load_x, tap.y, "Load", s.load_ohms);
     } else {
