@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/circuit/ac_system.h"
 #include "common/circuit/two_port.h"
 
 namespace morvanex::lcfilter::designer {
@@ -92,11 +93,18 @@ Plot coupled_plot(const CoupledSettings& s, const CoupledDesign& d) {
     plot.band = PlotRange{e.low_hz, e.high_hz};
     if (d.lossy() && !d.lossless.netlist.elements.empty()) {
         PlotSeries ideal{"S21 lossless design", Rgb{128, 128, 128}, PlotStyle::Dashed, {}, 0};
-        std::vector<double> f;
-        for (const PlotPoint& p : plot.series[0].points) f.push_back(p.x);
-        if (const auto points = circuit::two_port_sweep(d.lossless, f)) {
-            for (const circuit::TwoPortPoint& p : *points)
-                ideal.points.push_back({p.frequency, designer_plot::on_plot(p.s21)});
+        // S21 alone: the matrices stamped once, no impedance or delay asked.
+        const circuit::DrivenCircuit driven = circuit::driven(d.lossless);
+        const double s21_scale = 2 * std::sqrt(s.source_ohms / s.load_ohms);
+        if (auto system = circuit::AcSystem::of(driven.netlist)) {
+            for (const PlotPoint& p : plot.series[0].points) {
+                std::optional<circuit::Polar> s21;
+                if (system->solve(p.x)) {
+                    s21 = circuit::solved_gain(*system, driven);
+                    s21->magnitude *= s21_scale;
+                }
+                ideal.points.push_back({p.x, designer_plot::on_plot(s21)});
+            }
         }
         plot.series.push_back(std::move(ideal));
     }

@@ -32,8 +32,10 @@ struct Losses {
     std::optional<double> coil_q, capacitor_q;
 };
 
-// Places the filter's parts, each named as the parts list calls it, with its series loss
-// resistance ("R" + name + "_loss") on a node of its own when it has one.
+// Places the filter's parts, each named as the parts list calls it, with its loss as a
+// resistance across it ("R" + name + "_loss": Q w L for a coil, Q / (w C) for a capacitor, at
+// the resonance). Across, not in series: at the resonance the two are the same part, and
+// across adds no node, so the engine's system stays as small as the filter.
 class Placer {
   public:
     Placer(FilterCircuit& c, const Losses& losses) : c_(c), losses_(losses) {}
@@ -41,27 +43,18 @@ class Placer {
     Node node(const std::string& name) { return c_.netlist.add_node(name); }
 
     void capacitor(const std::string& name, Node a, Node b, double f) {
-        const std::optional<double> q = losses_.capacitor_q;
-        place(name, b, q ? std::optional(1 / (losses_.w * f * *q)) : std::nullopt,
-              Capacitor{a, b, f});
+        c_.add(name, Capacitor{a, b, f});
+        if (losses_.capacitor_q) loss(name, a, b, *losses_.capacitor_q / (losses_.w * f));
     }
 
     void inductor(const std::string& name, Node a, Node b, double h) {
-        const std::optional<double> q = losses_.coil_q;
-        place(name, b, q ? std::optional(losses_.w * h / *q) : std::nullopt, Inductor{a, b, h});
+        c_.add(name, Inductor{a, b, h});
+        if (losses_.coil_q) loss(name, a, b, *losses_.coil_q * losses_.w * h);
     }
 
   private:
-    template <class Part>
-    void place(const std::string& name, Node b, std::optional<double> ohms, Part p) {
-        if (!ohms) {
-            c_.add(name, p);
-            return;
-        }
-        const Node middle = c_.netlist.add_node(name + "_loss");
-        p.b = middle;
-        c_.add(name, p);
-        c_.add("R" + name + "_loss", Resistor{middle, b, *ohms});
+    void loss(const std::string& name, Node a, Node b, double ohms) {
+        c_.add("R" + name + "_loss", Resistor{a, b, ohms});
     }
 
     FilterCircuit& c_;
@@ -142,12 +135,9 @@ CoupledDesign design_coupled(const CoupledSettings& s) {
 
     const double wr = angular(d.map.resonance_hz);
     const double l = s.inductance_h;
-    // A coil with its loss in series looks, across the resonator, like L (1 + 1/Q^2) with a
-    // conductance 1 / (wr L Q (1 + 1/Q^2)): the capacitance tunes the former.
-    const double coil_factor = s.coil_q ? 1 + 1 / (*s.coil_q * *s.coil_q) : 1;
-    d.capacitance_f = 1 / (wr * wr * l * coil_factor);
+    d.capacitance_f = 1 / (wr * wr * l);
     const double c0 = d.capacitance_f;
-    const double g_coil = s.coil_q ? 1 / (wr * l * *s.coil_q * coil_factor) : 0;
+    const double g_coil = s.coil_q ? 1 / (wr * l * *s.coil_q) : 0;
     const double g_caps = s.capacitor_q ? wr * c0 / *s.capacitor_q : 0;
     const double g_res = g_coil + g_caps;
     d.unloaded_q = g_res > 0 ? wr * c0 / g_res : 0;

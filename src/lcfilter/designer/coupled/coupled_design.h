@@ -46,8 +46,9 @@ struct CoupledDesign {
     // Chebyshev filter's ripple), and the -3 dB points the design puts the passband between.
     double predicted_centre_loss_db = 0;
     Edges design_3db;
-    circuit::FilterCircuit circuit;  // with the coil's and capacitors' losses
-    circuit::FilterCircuit bare;     // the same parts, without the losses
+    // With the coil's and capacitors' losses, each a resistance across its part.
+    circuit::FilterCircuit circuit;
+    circuit::FilterCircuit bare;  // the same parts, without the losses
     // The same filter designed for lossless parts: the family's own shape (empty where those
     // parts cannot be matched).
     circuit::FilterCircuit lossless;

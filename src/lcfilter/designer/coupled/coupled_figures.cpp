@@ -3,35 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/circuit/ac_system.h"
+
 namespace morvanex::lcfilter::designer {
 
 namespace {
 
-constexpr int kPassbandPoints = 241;
+constexpr int kPassbandPoints = 161;
 
-// Loss (dB below the available power) of a driven filter at f.
+// Loss (dB below the available power) of a driven filter at f, its matrices stamped once.
 class Loss {
   public:
     explicit Loss(const circuit::FilterCircuit& c)
         : driven_(circuit::driven(c)),
+          system_(circuit::AcSystem::of(driven_.netlist)),
           offset_db_(-20 * std::log10(2 * std::sqrt(c.terminations.source_ohms /
                                                     c.terminations.load_ohms))) {}
 
     std::optional<double> at(double hz) const {
-        const auto g = circuit::gain_db(driven_, hz);
-        if (!g) return std::nullopt;
-        return offset_db_ - *g;
+        if (!system_ || !system_->solve(hz)) return std::nullopt;
+        const double gain = circuit::solved_gain(*system_, driven_).magnitude;
+        if (!(gain > 0)) return std::nullopt;
+        return offset_db_ - 20 * std::log10(gain);
     }
 
   private:
     circuit::DrivenCircuit driven_;
+    mutable std::optional<circuit::AcSystem> system_;
     double offset_db_;
 };
 
 // The frequency between `inside` (loss below `level`) and `outside` (above) where the loss is
 // `level`.
 std::optional<double> crossing(const Loss& loss, double inside, double outside, double level) {
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 36; ++i) {
         const double mid = std::sqrt(inside * outside);
         const auto l = loss.at(mid);
         if (!l) return std::nullopt;
