@@ -6,9 +6,12 @@
 #include <variant>
 
 #include "common/numbers.h"
+#include "common/si_number.h"
 #include "lcfilter/designer/coupled/coupled_texts.h"
 #include "lcfilter/designer/designer_plot.h"
 #include "lcfilter/designer/designer_texts.h"
+#include "lcfilter/designer/from_lc_window.h"
+#include "lcfilter/netlist.h"
 
 namespace morvanex::lcfilter::designer {
 
@@ -127,8 +130,35 @@ Entered LcDesignerState::shown() const {
 }
 
 std::vector<std::string> LcDesignerState::figure_lines() const {
-    if (!shows_coupled()) return {};
+    if (!shows_coupled()) {
+        if (!taps_) return {};
+        const auto figures = [](const std::optional<BandFigures>& f) -> std::string {
+            if (!f) return "no solution from the engine";
+            return "ripple " + fixed_decimal_text(f->ripple_db, 2) + " dB, centre loss " +
+                   fixed_decimal_text(f->centre_loss_db, 2) + " dB";
+        };
+        const std::string taps = si_text(taps_->tap_ohms, 4, "Ω");
+        return {"The LC window's divider (its high-Q formula) at " + taps +
+                    " taps: " + figures(taps_->classic) + " (engine).",
+                "This ladder, its " + taps + " taps computed exactly and its end coils retuned: " +
+                    figures(taps_->exact) + " (engine)."};
+    }
     return coupled_figure_lines(coupled_settings_, coupled_, figures_);
+}
+
+Outcome LcDesignerState::design_from_lc(const lcfilter::Settings& lc) {
+    const Settings s = designer_settings(lc);
+    const Outcome outcome = design(s);
+    if (!outcome.done() || !lc.tap_on() || s.response != synthesis::ResponseType::Bandpass) {
+        return outcome;
+    }
+    ladder_.circuit = with_exact_taps(ladder_.circuit, lc.z_change, s.center_hz);
+    ladder_.parts = synthesis::parts_of(ladder_.circuit);
+    plot_ = insertion_loss_plot(settings_, ladder_.circuit);
+    taps_ = TapComparison{lc.z_change,
+                          band_figures(lcfilter::filter_circuit(lc), s.center_hz, s.bandwidth_hz),
+                          band_figures(ladder_.circuit, s.center_hz, s.bandwidth_hz)};
+    return outcome;
 }
 
 Outcome LcDesignerState::find_fewest(const Entered& entered) {
@@ -158,6 +188,10 @@ Outcome LcDesignerState::take_alternative(std::size_t row) {
 
 std::string LcDesignerState::title() const {
     if (shows_coupled()) return coupled_title(coupled_settings_);
+    if (taps_) {
+        return design_title(settings_, ladder_.prototype) + ", tapped at " +
+               si_text(taps_->tap_ohms, 6, "Ω");
+    }
     return design_title(settings_, ladder_.prototype);
 }
 
@@ -165,6 +199,7 @@ void LcDesignerState::accept(const Settings& s, synthesis::RealLadder ladder) {
     settings_ = s;
     ladder_ = std::move(ladder);
     topology_ = Topology::Ladder;
+    taps_.reset();
     plot_ = insertion_loss_plot(settings_, ladder_.circuit);
     alternatives_.clear();
 }

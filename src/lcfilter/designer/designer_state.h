@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "common/plot.h"
+#include "lcfilter/designer/classic_taps.h"
 #include "lcfilter/designer/coupled/coupled_design.h"
 #include "lcfilter/designer/coupled/coupled_figures.h"
 #include "lcfilter/designer/designer_entries.h"
+#include "lcfilter/settings.h"
 #include "lcfilter/synthesis/mask_search.h"
 #include "lcfilter/synthesis/real_ladder.h"
 
@@ -39,6 +41,9 @@ class LcDesignerState {
     Outcome design(const Entered& entered);
     // Settings from elsewhere (the LC filter window's design), designed the same way.
     Outcome design(const Settings& s);
+    // The LC filter window's design: as design(Settings); with an impedance change, the ladder
+    // with its ends tapped exactly for it, and the window's own divider measured beside it.
+    Outcome design_from_lc(const lcfilter::Settings& lc);
     // The fewest parts of each family for the mask the boxes give; a refusal keeps the last.
     Outcome find_fewest(const Entered& entered);
     // A row of the fewest-parts table or of the alternatives taken into the designer.
@@ -82,6 +87,11 @@ class LcDesignerState {
     std::vector<Settings> alternatives_;
     Settings unrealized_;
     Topology topology_ = Topology::Ladder;
+    struct TapComparison {
+        double tap_ohms = 0;
+        std::optional<BandFigures> classic, exact;
+    };
+    std::optional<TapComparison> taps_;  // set by design_from_lc, until the next design
     CoupledSettings coupled_settings_;
     CoupledDesign coupled_;
     std::optional<CoupledFigures> figures_;

@@ -19,6 +19,7 @@
 #include "lcfilter/designer/coupled/coupled_drawing.h"
 #include "lcfilter/designer/designer_outputs.h"
 #include "lcfilter/designer/designer_texts.h"
+#include "lcfilter/designer/from_lc_window.h"
 #include "lcfilter/designer/ladder_drawing.h"
 
 namespace morvanex {
@@ -518,6 +519,14 @@ void LcDesignerForm::design_from(const lcfilter::synthesis::Settings& settings) 
     const lcfilter::designer::Outcome outcome = state_.design(settings);
     // The settings handed over stay in the boxes even when they make no ladder.
     if (!outcome.done()) show_entered(lcfilter::designer::entered_of(settings));
+    show_outcome(outcome);
+}
+
+void LcDesignerForm::design_from_lc_window(const lcfilter::Settings& lc) {
+    const lcfilter::designer::Outcome outcome = state_.design_from_lc(lc);
+    if (!outcome.done()) {
+        show_entered(lcfilter::designer::entered_of(lcfilter::designer::designer_settings(lc)));
+    }
     show_outcome(outcome);
 }
 

@@ -31,6 +31,7 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     LcDesignerForm();
 
     void design_from(const lcfilter::synthesis::Settings& settings) override;
+    void design_from_lc_window(const lcfilter::Settings& lc) override;
 
     // The exports the buttons offer, to a path already chosen; false after a message said
     // why nothing was written.
