@@ -96,7 +96,7 @@ const BoxOption kBoxOptions[] = {
     {"load-r", Box::LoadR},
     {"inductance", Box::Inductance},
     {"coil-q", Box::CoilQ},
-    {"capacitor-q", Box::CapacitorQ},
+    {"cap-q", Box::CapacitorQ},
 };
 
 // The box's unit: frequencies and resistances in hertz and ohms (the box takes SI suffixes
@@ -167,7 +167,7 @@ std::vector<OptionSpec> lc_design_entry_options() {
          "load resistance; unequal terminations cost a flat loss in the lowpass (default 50)"},
         {"inductance", "HENRIES", "coupled: the coil every resonator has (default 1.5u)"},
         {"coil-q", "Q", "coupled: the coil's unloaded Q at the centre (default lossless)"},
-        {"capacitor-q", "Q", "coupled: the capacitors' Q (default lossless)"},
+        {"cap-q", "Q", "coupled: the capacitors' Q (default lossless)"},
     };
 }
 
