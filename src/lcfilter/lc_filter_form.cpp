@@ -9,7 +9,6 @@
 #include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
-#include "lcfilter/designer/from_lc_window.h"
 #include "lcfilter/designer/lc_design_handover.h"
 #include "lcfilter/messages.h"
 #include "lcfilter/prototypes.h"
@@ -228,7 +227,7 @@ void LcFilterForm::open_lc_designer() {
     if (!drawn_) return;
     auto* designer = WindowServices::get().show_as<lcfilter::designer::LcDesignHandover>(
         window_names::lc_designer);
-    if (designer) designer->design_from(lcfilter::designer::designer_settings(*drawn_));
+    if (designer) designer->design_from_lc_window(*drawn_);
 }
 
 }  // namespace morvanex

@@ -380,6 +380,24 @@ TEST(Figures, LcDesignAsTheDesignerWindowShowsIt) {
              e.text(Box::Order) = "7";
              e.text(Box::StopEdge) = "9M";
          }},
+        // Coupled resonators: the coil's options reach their boxes (henries with suffixes).
+        {{"--shape",      "bandpass",    "--topology",     "coupled", "--family",    "butterworth",
+          "--order",      "3",           "--cutoff",       "14.1M",   "--bandwidth", "400k",
+          "--inductance", "1.2u",        "--coil-q",       "180",     "--cap-q",     "900",
+          "--end-match",  "tapped-pair", "--bandwidth-is", "3db"},
+         [](designer::Entered& e) {
+             e.choices.response = synthesis::ResponseType::Bandpass;
+             e.choices.topology = designer::Topology::CoupledResonators;
+             e.choices.family = synthesis::Family::Butterworth;
+             e.choices.end_match = designer::EndMatch::TappedPair;
+             e.choices.bandwidth_is = designer::BandwidthIs::ThreeDb;
+             e.text(Box::Order) = "3";
+             e.text(Box::Cutoff) = "14.1M";
+             e.text(Box::Bandwidth) = "400k";
+             e.text(Box::Inductance) = "1.2u";
+             e.text(Box::CoilQ) = "180";
+             e.text(Box::CapacitorQ) = "900";
+         }},
     };
     for (const DesignCase& c : cases) {
         std::vector<std::string> args = {"lc-design"};
@@ -389,10 +407,10 @@ TEST(Figures, LcDesignAsTheDesignerWindowShowsIt) {
         SCOPED_TRACE(line);
 
         designer::LcDesignerState window;
-        designer::Entered e = designer::entered_of(window.settings());
+        designer::Entered e = window.shown();
         c.typed(e);
         ASSERT_TRUE(window.design(e).done());
-        const std::vector<designer::PartRow> rows = designer::part_rows(window.ladder().parts);
+        const std::vector<designer::PartRow> rows = designer::part_rows(window.parts());
 
         const nlohmann::json j = json_of(args);
         EXPECT_EQ(j["figures"]["design"]["text"], window.title());
@@ -402,7 +420,11 @@ TEST(Figures, LcDesignAsTheDesignerWindowShowsIt) {
             EXPECT_EQ(parts[i]["part"]["text"], rows[i].name);
             EXPECT_EQ(parts[i]["kind"]["text"], rows[i].kind);
             EXPECT_EQ(parts[i]["value"]["text"], rows[i].value);
-            EXPECT_EQ(parts[i]["value"]["value"].get<double>(), window.ladder().parts[i].value);
+            EXPECT_EQ(parts[i]["value"]["value"].get<double>(), window.parts()[i].value);
+        }
+        const std::vector<std::string> figures = window.figure_lines();
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            EXPECT_EQ(j["figures"]["figure" + std::to_string(i + 1)]["text"], figures[i]);
         }
     }
     // The title of the brief's worked example, as the window words it.

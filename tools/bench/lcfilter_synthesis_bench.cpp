@@ -58,6 +58,29 @@ void BM_DesignerDesignsFromTheBoxes(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignerDesignsFromTheBoxes)->Unit(benchmark::kMillisecond);
 
+// Coupled resonators from the boxes (budget 2 ms): five Chebyshev resonators at 14 MHz on a
+// lossy coil and lossy capacitors, designed, their figures measured by the engine, and S21 and
+// S11 with the lossless design's S21 at the plot's 401 points.
+void BM_DesignerDesignsCoupledResonators(benchmark::State& state) {
+    namespace designer = morvanex::lcfilter::designer;
+    designer::LcDesignerState designer_state;
+    designer::Entered e = designer_state.shown();
+    e.choices.response = ResponseType::Bandpass;
+    e.choices.topology = designer::Topology::CoupledResonators;
+    e.choices.end_match = designer::EndMatch::TappedPair;
+    e.text(designer::Box::Order) = "5";
+    e.text(designer::Box::Cutoff) = "14.1M";
+    e.text(designer::Box::Bandwidth) = "400k";
+    e.text(designer::Box::Inductance) = "1u";
+    e.text(designer::Box::CoilQ) = "200";
+    e.text(designer::Box::CapacitorQ) = "1000";
+    for (auto _ : state) {
+        if (!designer_state.design(e).done()) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(designer_state.plot().series.data());
+    }
+}
+BENCHMARK(BM_DesignerDesignsCoupledResonators)->Unit(benchmark::kMillisecond);
+
 // The designer's Find fewest parts for the harmonic lowpass mask, boxes read included.
 void BM_DesignerFindsFewest(benchmark::State& state) {
     namespace designer = morvanex::lcfilter::designer;

@@ -5,9 +5,11 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/lc_design_entries.h"
 #include "cli/commands/response.h"
+#include "common/si_number.h"
 #include "lcfilter/designer/designer_outputs.h"
 #include "lcfilter/designer/designer_state.h"
 #include "lcfilter/designer/designer_texts.h"
+#include "lcfilter/designer/toroid/toroid_panel.h"
 
 namespace morvanex::cli {
 
@@ -25,7 +27,7 @@ Refused designer_refusal(const std::string& text) {
 
 Table parts_table(const designer::LcDesignerState& state) {
     Table t{"parts", "Parts", {"position", "part", "kind", "value"}, {}};
-    const std::vector<synthesis::Part>& parts = state.ladder().parts;
+    const std::vector<synthesis::Part>& parts = state.parts();
     const std::vector<designer::PartRow> rows = designer::part_rows(parts);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool capacitor = parts[i].kind == synthesis::Part::Kind::Capacitor;
@@ -76,6 +78,36 @@ Report alternatives_report(const designer::LcDesignerState& state) {
     return report;
 }
 
+// --core (and --turns): the window's toroid panel. The core winds the inductance the boxes
+// hold into whole turns (or the turns given), and the inductance they give becomes the coil's.
+std::optional<std::string> wind_toroid(const Arguments& arguments, designer::Entered& entered) {
+    const auto name = arguments.text("core");
+    if (!name) {
+        if (arguments.has("turns")) throw UsageError{"--turns winds a core: give its --core"};
+        return std::nullopt;
+    }
+    const designer::ToroidCore* core = designer::find_core(*name);
+    if (!core) {
+        std::string names;
+        for (const designer::ToroidCore& c : designer::toroid_cores()) {
+            names += (names.empty() ? "" : ", ") + std::string(c.name);
+        }
+        throw UsageError{"--core: " + *name + " is not one of " + names};
+    }
+    std::string& inductance = entered.text(designer::Box::Inductance);
+    const double centre = parse_si_number(entered.text(designer::Box::Cutoff), "Hz").value_or(0);
+    const double asked = parse_si_number(inductance, "H").value_or(0);
+    const auto w = arguments.has("turns")
+                       ? designer::wind_turns(*core, *arguments.text("turns"), asked, centre)
+                       : designer::wind_inductance(*core, inductance, centre);
+    if (const auto* refused = std::get_if<designer::ToroidRefusal>(&w)) {
+        throw designer_refusal(refused->message);
+    }
+    const designer::Winding& winding = std::get<designer::Winding>(w);
+    inductance = si_text(winding.henries);
+    return designer::winding_text(winding, asked, centre);
+}
+
 Outcome run_lc_design(const Arguments& arguments) {
     const bool fewest = arguments.has("fewest");
     if (fewest &&
@@ -86,8 +118,8 @@ Outcome run_lc_design(const Arguments& arguments) {
     }
     // Opened, the window shows its own design in its boxes; the options overwrite them.
     designer::LcDesignerState state;
-    const designer::Entered entered =
-        lc_design_entered(arguments, designer::entered_of(state.settings()));
+    designer::Entered entered = lc_design_entered(arguments, state.shown());
+    const std::optional<std::string> toroid = wind_toroid(arguments, entered);
 
     Outcome outcome;
     Report& report = outcome.report;
@@ -112,6 +144,11 @@ Outcome run_lc_design(const Arguments& arguments) {
         return response_outcome(designer::designed_filter(state), arguments, report);
     }
     report.add("design", "Design", Cell::text_only(state.title()));
+    if (toroid) report.add("toroid", "Toroid", Cell::text_only(*toroid));
+    const std::vector<std::string> figures = state.figure_lines();
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        report.add("figure" + std::to_string(i + 1), "Figures", Cell::text_only(figures[i]));
+    }
     report.tables.push_back(parts_table(state));
     if (arguments.has("spice")) outcome.spice = designer::spice_netlist(state);
     if (arguments.has("touchstone")) {
@@ -125,6 +162,12 @@ Outcome run_lc_design(const Arguments& arguments) {
 
 Command lc_design_command() {
     std::vector<OptionSpec> options = lc_design_entry_options();
+    options.push_back({"core", "CORE",
+                       "coupled: a toroid core to wind the coil on (T-37-2 ... T-200-6, FT-37-43, "
+                       "FT-37-61, FT-50-43, FT-50-61); its whole turns set the inductance"});
+    options.push_back({"turns", "N",
+                       "coupled: the turns on --core (default: the nearest to the "
+                       "inductance)"});
     options.push_back({"fewest", "",
                        "find the fewest parts for the mask instead (the window's Find fewest "
                        "parts): --ripple to --cutoff, --stop-attenuation from --stop-edge on"});
@@ -144,7 +187,10 @@ Command lc_design_command() {
         "           --stop-attenuation 60 --cutoff 30M --source-r 50 --load-r 50\n"
         "         morvanex-cli lc-design --fewest --cutoff 7.3M --ripple 0.1 --stop-edge 14.6M "
         "\\\n"
-        "           --stop-attenuation 50",
+        "           --stop-attenuation 50\n"
+        "         morvanex-cli lc-design --shape bandpass --topology coupled --family "
+        "butterworth \\\n"
+        "           --order 3 --cutoff 14.1M --bandwidth 400k --inductance 1.5u --coil-q 200",
         std::move(options),
         true,
         lc_design_run::run_lc_design};

@@ -70,6 +70,17 @@ const ChoiceOption<synthesis::StopbandGiven> kStopbandByOption{
     {{synthesis::StopbandGiven::Attenuation, "attenuation"},
      {synthesis::StopbandGiven::Edge, "edge"}}};
 
+const ChoiceOption<designer::Topology> kTopologyOption{
+    "topology",
+    {{designer::Topology::Ladder, "ladder"}, {designer::Topology::CoupledResonators, "coupled"}}};
+const ChoiceOption<designer::EndMatch> kEndMatchOption{
+    "end-match",
+    {{designer::EndMatch::SeriesCapacitor, "series-c"},
+     {designer::EndMatch::TappedPair, "tapped-pair"}}};
+const ChoiceOption<designer::BandwidthIs> kBandwidthIsOption{
+    "bandwidth-is",
+    {{designer::BandwidthIs::PassbandEdge, "edge"}, {designer::BandwidthIs::ThreeDb, "3db"}}};
+
 struct BoxOption {
     std::string name;
     Box box;
@@ -83,6 +94,9 @@ const BoxOption kBoxOptions[] = {
     {"bandwidth", Box::Bandwidth},
     {"source-r", Box::SourceR},
     {"load-r", Box::LoadR},
+    {"inductance", Box::Inductance},
+    {"coil-q", Box::CoilQ},
+    {"cap-q", Box::CapacitorQ},
 };
 
 // The box's unit: frequencies and resistances in hertz and ohms (the box takes SI suffixes
@@ -91,13 +105,17 @@ Unit box_option_unit(Box box) {
     const std::string_view unit = designer::box_unit(box);
     if (unit == "Hz") return units::hertz(0);
     if (unit == "dB") return units::plain({"dB"});
+    if (unit == "H") return units::henries(0);
     if (unit.empty()) return units::plain();
     return units::ohms(0);
 }
 
 // The boxes the fewest-parts search reads, whatever the family.
 bool mask_reads(Box box, synthesis::ResponseType response) {
-    if (box == Box::Order) return false;
+    if (box == Box::Order || box == Box::Inductance || box == Box::CoilQ ||
+        box == Box::CapacitorQ) {
+        return false;
+    }
     return box != Box::Bandwidth || response == synthesis::ResponseType::Bandpass;
 }
 
@@ -124,7 +142,16 @@ std::vector<OptionSpec> lc_design_entry_options() {
         {"stopband-by", "GIVEN",
          "attenuation or edge: an elliptic stopband set by its attenuation or by its edge "
          "(default attenuation; edge when only --stop-edge is given)"},
-        {"order", "N", "2 to 15, elliptic 2 to 11 (default 5)"},
+        {"topology", "TOPOLOGY",
+         "ladder or coupled: a bandpass as a ladder, or as resonators of one coil coupled by "
+         "capacitors at their tops (default ladder)"},
+        {"end-match", "MATCH",
+         "series-c or tapped-pair: how coupled resonators are matched to each termination "
+         "(default series-c)"},
+        {"bandwidth-is", "EDGES",
+         "edge or 3db: the coupled resonators' bandwidth spans the passband edges or the -3 dB "
+         "points (default edge)"},
+        {"order", "N", "2 to 15, elliptic 2 to 11; coupled: the resonators, 2 to 8 (default 5)"},
         {"ripple", "DB",
          "passband ripple, 0.001 to 3 dB: Chebyshev, elliptic, and the mask "
          "(default 0.1)"},
@@ -138,6 +165,9 @@ std::vector<OptionSpec> lc_design_entry_options() {
         {"source-r", "OHMS", "source resistance (default 50)"},
         {"load-r", "OHMS",
          "load resistance; unequal terminations cost a flat loss in the lowpass (default 50)"},
+        {"inductance", "HENRIES", "coupled: the coil every resonator has (default 1.5u)"},
+        {"coil-q", "Q", "coupled: the coil's unloaded Q at the centre (default lossless)"},
+        {"cap-q", "Q", "coupled: the capacitors' Q (default lossless)"},
     };
 }
 
@@ -156,6 +186,9 @@ lcfilter::designer::Entered lc_design_entered(const Arguments& arguments,
         c.stopband_given = synthesis::StopbandGiven::Edge;
     }
     c.stopband_given = kStopbandByOption.chosen(arguments, c.stopband_given);
+    c.topology = kTopologyOption.chosen(arguments, c.topology);
+    c.end_match = kEndMatchOption.chosen(arguments, c.end_match);
+    c.bandwidth_is = kBandwidthIsOption.chosen(arguments, c.bandwidth_is);
     for (const BoxOption& option : kBoxOptions) {
         const auto value = arguments.quantity(option.name, box_option_unit(option.box));
         if (value) shown.text(option.box) = value->text;
@@ -170,8 +203,17 @@ std::vector<std::pair<std::string, std::string>> lc_design_inputs(
     std::vector<std::pair<std::string, std::string>> inputs;
     if (!mask) inputs.push_back({"family", family_option().text(c.family)});
     inputs.push_back({"shape", shape_option().text(c.response)});
-    inputs.push_back({kFirstElementOption.name, kFirstElementOption.text(c.first_element)});
-    if (!mask) {
+    const bool coupled = !mask && designer::coupled(c);
+    if (c.response == synthesis::ResponseType::Bandpass && !mask) {
+        inputs.push_back({kTopologyOption.name, kTopologyOption.text(c.topology)});
+    }
+    if (coupled) {
+        inputs.push_back({kEndMatchOption.name, kEndMatchOption.text(c.end_match)});
+        inputs.push_back({kBandwidthIsOption.name, kBandwidthIsOption.text(c.bandwidth_is)});
+    } else {
+        inputs.push_back({kFirstElementOption.name, kFirstElementOption.text(c.first_element)});
+    }
+    if (!mask && !coupled) {
         inputs.push_back({kEvenOrderOption.name, kEvenOrderOption.text(c.even_form)});
         if (synthesis::has_stopband(c.family)) {
             inputs.push_back({kStopbandByOption.name, kStopbandByOption.text(c.stopband_given)});
@@ -202,6 +244,11 @@ std::string lc_design_changed_options(const lcfilter::designer::Entered& from,
     if (a.even_form != b.even_form) add(kEvenOrderOption.name, kEvenOrderOption.text(b.even_form));
     if (a.stopband_given != b.stopband_given) {
         add(kStopbandByOption.name, kStopbandByOption.text(b.stopband_given));
+    }
+    if (a.topology != b.topology) add(kTopologyOption.name, kTopologyOption.text(b.topology));
+    if (a.end_match != b.end_match) add(kEndMatchOption.name, kEndMatchOption.text(b.end_match));
+    if (a.bandwidth_is != b.bandwidth_is) {
+        add(kBandwidthIsOption.name, kBandwidthIsOption.text(b.bandwidth_is));
     }
     for (const BoxOption& option : kBoxOptions) {
         if (designer::box_read(option.box, b) && from.text(option.box) != to.text(option.box)) {

@@ -1,5 +1,6 @@
 #include "lcfilter/designer/designer_entries.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -25,14 +26,20 @@ BoxRefusal refusal(Box box, ResponseType response, const std::string& why) {
 
 // Which boxes the design reads for these choices.
 bool reads(Box box, const Choices& c) {
+    const bool coupled_resonators = coupled(c);
     switch (box) {
+        case Box::Inductance:
+        case Box::CoilQ:
+        case Box::CapacitorQ:
+            return coupled_resonators;
         case Box::Ripple:
             return synthesis::has_ripple(c.family);
         case Box::StopAttenuation:
-            return synthesis::has_stopband(c.family) &&
+            return !coupled_resonators && synthesis::has_stopband(c.family) &&
                    c.stopband_given == StopbandGiven::Attenuation;
         case Box::StopEdge:
-            return synthesis::has_stopband(c.family) && c.stopband_given == StopbandGiven::Edge;
+            return !coupled_resonators && synthesis::has_stopband(c.family) &&
+                   c.stopband_given == StopbandGiven::Edge;
         case Box::Bandwidth:
             return c.response == ResponseType::Bandpass;
         case Box::Order:
@@ -48,6 +55,7 @@ std::string not_a_number(const std::string& text, Box box) {
     std::string why = "\"" + text + "\" is not a number";
     if (box_unit(box) == "Hz") return why + " (Hz; suffixes such as 30M or 7.3M are taken).";
     if (box_unit(box) == "Ω") return why + " (ohms; suffixes such as 1.2k are taken).";
+    if (box_unit(box) == "H") return why + " (henries; suffixes such as 1.5u or 820n are taken).";
     return why + ".";
 }
 
@@ -154,67 +162,27 @@ BoxRefusal box_refusal(synthesis::Refusal why, const Settings& s) {
     return designer_entries::box_of(why, s);
 }
 
+const BoxSpec& box_spec(Box box) {
+    return kBoxSpecs[static_cast<std::size_t>(box)];
+}
+
 std::string_view box_name(Box box) {
-    switch (box) {
-        case Box::Order:
-            return "Order";
-        case Box::Ripple:
-            return "Ripple";
-        case Box::StopAttenuation:
-            return "StopAttenuation";
-        case Box::StopEdge:
-            return "StopEdge";
-        case Box::Cutoff:
-            return "Cutoff";
-        case Box::Bandwidth:
-            return "Bandwidth";
-        case Box::SourceR:
-            return "SourceR";
-        case Box::LoadR:
-            break;
-    }
-    return "LoadR";
+    return box_spec(box).name;
 }
 
 std::string box_caption(Box box, synthesis::ResponseType response) {
-    const bool bandpass = response == synthesis::ResponseType::Bandpass;
-    switch (box) {
-        case Box::Order:
-            return "Order";
-        case Box::Ripple:
-            return "Ripple";
-        case Box::StopAttenuation:
-            return "Stop attenuation";
-        case Box::StopEdge:
-            return bandpass ? "Stop width" : "Stop edge";
-        case Box::Cutoff:
-            return bandpass ? "Centre" : "Cutoff";
-        case Box::Bandwidth:
-            return "Bandwidth";
-        case Box::SourceR:
-            return "Source R";
-        case Box::LoadR:
-            break;
-    }
-    return "Load R";
+    const BoxSpec& spec = box_spec(box);
+    return std::string(response == synthesis::ResponseType::Bandpass ? spec.bandpass_caption
+                                                                     : spec.caption);
 }
 
 std::string_view box_unit(Box box) {
-    switch (box) {
-        case Box::Order:
-            return "";
-        case Box::Ripple:
-        case Box::StopAttenuation:
-            return "dB";
-        case Box::StopEdge:
-        case Box::Cutoff:
-        case Box::Bandwidth:
-            return "Hz";
-        case Box::SourceR:
-        case Box::LoadR:
-            break;
-    }
-    return "Ω";
+    return box_spec(box).unit;
+}
+
+bool coupled(const Choices& c) {
+    return c.response == synthesis::ResponseType::Bandpass &&
+           c.topology == Topology::CoupledResonators;
 }
 
 Entered entered_of(const Settings& s) {
@@ -242,7 +210,10 @@ std::variant<Settings, BoxRefusal> read_design(const Entered& entered, const Set
     s.even_form = c.even_form;
     s.stopband_given = c.stopband_given;
     for (Box box : kBoxes) {
-        if (!reads(box, c)) continue;
+        if (!reads(box, c) || box == Box::Inductance || box == Box::CoilQ ||
+            box == Box::CapacitorQ) {
+            continue;
+        }
         const auto v = value_of(entered, box);
         if (const auto* refused = std::get_if<BoxRefusal>(&v)) return *refused;
         const double value = std::get<double>(v);
@@ -273,10 +244,96 @@ std::variant<Settings, BoxRefusal> read_design(const Entered& entered, const Set
             case Box::LoadR:
                 s.load_ohms = value;
                 break;
+            case Box::Inductance:
+            case Box::CoilQ:
+            case Box::CapacitorQ:
+                break;  // a ladder reads none of these
         }
     }
     const Refusal why = synthesis::field_refusal(s);
     if (why != Refusal::None) return box_of(why, s);
+    return s;
+}
+
+Entered entered_of(const CoupledSettings& s, Entered base) {
+    Entered& e = base;
+    e.choices.family = s.family;
+    e.choices.response = synthesis::ResponseType::Bandpass;
+    e.choices.topology = Topology::CoupledResonators;
+    e.choices.end_match = s.end_match;
+    e.choices.bandwidth_is = s.bandwidth_is;
+    e.text(Box::Order) = std::to_string(s.resonators);
+    e.text(Box::Ripple) = plain_text(s.ripple_db);
+    e.text(Box::Cutoff) = si_text(s.center_hz);
+    e.text(Box::Bandwidth) = si_text(s.bandwidth_hz);
+    e.text(Box::SourceR) = si_text(s.source_ohms);
+    e.text(Box::LoadR) = si_text(s.load_ohms);
+    e.text(Box::Inductance) = si_text(s.inductance_h);
+    e.text(Box::CoilQ) = s.coil_q ? plain_text(*s.coil_q) : std::string();
+    e.text(Box::CapacitorQ) = s.capacitor_q ? plain_text(*s.capacitor_q) : std::string();
+    return e;
+}
+
+Box box_of(CoupledField field) {
+    switch (field) {
+        case CoupledField::Family:
+        case CoupledField::Resonators:
+            return Box::Order;
+        case CoupledField::Ripple:
+            return Box::Ripple;
+        case CoupledField::Centre:
+            return Box::Cutoff;
+        case CoupledField::Bandwidth:
+            return Box::Bandwidth;
+        case CoupledField::Inductance:
+            return Box::Inductance;
+        case CoupledField::CoilQ:
+            return Box::CoilQ;
+        case CoupledField::CapacitorQ:
+            return Box::CapacitorQ;
+        case CoupledField::LoadR:
+            return Box::LoadR;
+        case CoupledField::SourceR:
+        case CoupledField::EndMatch:
+            break;
+    }
+    return Box::SourceR;
+}
+
+std::variant<CoupledSettings, BoxRefusal> read_coupled(const Entered& entered) {
+    using namespace designer_entries;
+    const Choices& c = entered.choices;
+    CoupledSettings s;
+    s.family = c.family;
+    s.end_match = c.end_match;
+    s.bandwidth_is = c.bandwidth_is;
+    std::array<double, kBoxes.size()> values{};
+    for (Box box : kBoxes) {
+        if (!reads(box, c)) continue;
+        // An empty Q box is a lossless part.
+        if ((box == Box::CoilQ || box == Box::CapacitorQ) &&
+            entered.text(box).find_first_not_of(" \t") == std::string::npos) {
+            values[static_cast<std::size_t>(box)] = 0;
+            continue;
+        }
+        const auto v = value_of(entered, box);
+        if (const auto* refused = std::get_if<BoxRefusal>(&v)) return *refused;
+        values[static_cast<std::size_t>(box)] = std::get<double>(v);
+    }
+    const auto value = [&](Box box) { return values[static_cast<std::size_t>(box)]; };
+    const auto given = [&](Box box) {
+        return entered.text(box).find_first_not_of(" \t") != std::string::npos;
+    };
+    s.resonators = whole_in(value(Box::Order), 0, 1000) ? static_cast<int>(value(Box::Order)) : 0;
+    if (synthesis::has_ripple(c.family)) s.ripple_db = value(Box::Ripple);
+    s.center_hz = value(Box::Cutoff);
+    s.bandwidth_hz = value(Box::Bandwidth);
+    s.source_ohms = value(Box::SourceR);
+    s.load_ohms = value(Box::LoadR);
+    s.inductance_h = value(Box::Inductance);
+    if (given(Box::CoilQ)) s.coil_q = value(Box::CoilQ);
+    if (given(Box::CapacitorQ)) s.capacitor_q = value(Box::CapacitorQ);
+    if (const auto why = field_refusal(s)) return BoxRefusal{box_of(why->field), why->message};
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "lcfilter/designer/coupled/coupled_settings.h"
 #include "lcfilter/synthesis/mask_search.h"
 #include "lcfilter/synthesis/synthesis_settings.h"
 
@@ -16,17 +17,56 @@ namespace morvanex::lcfilter::designer {
 
 using synthesis::Settings;
 
-enum class Box { Order, Ripple, StopAttenuation, StopEdge, Cutoff, Bandwidth, SourceR, LoadR };
-constexpr std::array<Box, 8> kBoxes{Box::Order,    Box::Ripple, Box::StopAttenuation,
-                                    Box::StopEdge, Box::Cutoff, Box::Bandwidth,
-                                    Box::SourceR,  Box::LoadR};
+enum class Box {
+    Order,
+    Ripple,
+    StopAttenuation,
+    StopEdge,
+    Cutoff,
+    Bandwidth,
+    SourceR,
+    LoadR,
+    Inductance,  // coupled resonators: the coil every resonator has
+    CoilQ,       // its unloaded Q; empty: lossless
+    CapacitorQ,  // the capacitors' Q; empty: lossless
+};
 
-// The control's name ("StopEdge") and its caption for the response type ("Centre" for the
-// cutoff box of a bandpass, "Stop width" for its stop edge).
+// One row per box: the control's name, its caption (the bandpass's own where it differs:
+// "Centre" for the cutoff, "Stop width" for the stop edge) and the unit its value is in.
+struct BoxSpec {
+    Box box;
+    std::string_view name;
+    std::string_view caption;
+    std::string_view bandpass_caption;
+    std::string_view unit;  // "Hz", "Ω", "dB", "H"; none for the order and the Qs
+};
+inline constexpr std::array<BoxSpec, 11> kBoxSpecs{{
+    {Box::Order, "Order", "Order", "Order", ""},
+    {Box::Ripple, "Ripple", "Ripple", "Ripple", "dB"},
+    {Box::StopAttenuation, "StopAttenuation", "Stop attenuation", "Stop attenuation", "dB"},
+    {Box::StopEdge, "StopEdge", "Stop edge", "Stop width", "Hz"},
+    {Box::Cutoff, "Cutoff", "Cutoff", "Centre", "Hz"},
+    {Box::Bandwidth, "Bandwidth", "Bandwidth", "Bandwidth", "Hz"},
+    {Box::SourceR, "SourceR", "Source R", "Source R", "Ω"},
+    {Box::LoadR, "LoadR", "Load R", "Load R", "Ω"},
+    {Box::Inductance, "Inductance", "Inductance", "Inductance", "H"},
+    {Box::CoilQ, "CoilQ", "Coil Q", "Coil Q", ""},
+    {Box::CapacitorQ, "CapacitorQ", "Capacitor Q", "Capacitor Q", ""},
+}};
+inline constexpr std::array<Box, kBoxSpecs.size()> kBoxes = [] {
+    std::array<Box, kBoxSpecs.size()> boxes{};
+    for (std::size_t i = 0; i < kBoxSpecs.size(); ++i) boxes[i] = kBoxSpecs[i].box;
+    return boxes;
+}();
+
+const BoxSpec& box_spec(Box box);
 std::string_view box_name(Box box);
 std::string box_caption(Box box, synthesis::ResponseType response);
-// The unit the box's value is in ("Hz", "Ω", "dB"; none for the order).
 std::string_view box_unit(Box box);
+
+// A bandpass as today's ladder of series and parallel resonators, or as resonators of one
+// coil coupled by capacitors at their tops.
+enum class Topology { Ladder, CoupledResonators };
 
 struct Choices {
     synthesis::Family family = synthesis::Family::Chebyshev;
@@ -34,7 +74,13 @@ struct Choices {
     synthesis::FirstElement first_element = synthesis::FirstElement::ShuntCapacitor;
     synthesis::EvenOrderForm even_form = synthesis::EvenOrderForm::Plain;
     synthesis::StopbandGiven stopband_given = synthesis::StopbandGiven::Attenuation;
+    Topology topology = Topology::Ladder;
+    EndMatch end_match = EndMatch::SeriesCapacitor;
+    BandwidthIs bandwidth_is = BandwidthIs::PassbandEdge;
 };
+
+// Whether the choices ask for coupled resonators (a bandpass of that topology).
+bool coupled(const Choices& c);
 
 struct Entered {
     Choices choices;
@@ -60,6 +106,15 @@ struct BoxRefusal {
 // The box a refusal of settings names, and why in words; for the refusals of a value (not
 // those of a ladder that cannot be built).
 BoxRefusal box_refusal(synthesis::Refusal why, const Settings& s);
+
+// What the boxes show for a coupled-resonator design, over `base` (the ladder's boxes).
+Entered entered_of(const CoupledSettings& s, Entered base);
+
+// The coupled-resonator settings the boxes ask for (the choices ask for them); refused as
+// read_design refuses. An empty Q box is a lossless part.
+std::variant<CoupledSettings, BoxRefusal> read_coupled(const Entered& entered);
+// The box a coupled design's refusal names.
+Box box_of(CoupledField field);
 
 // The settings a design is asked for: the boxes the choices read, and `kept`'s values for
 // the others. Refused when a box read is no number or check()'s field ranges refuse it;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/circuit/ac_system.h"
 #include "common/circuit/two_port.h"
 
 namespace morvanex::lcfilter::designer {
@@ -77,6 +78,36 @@ Plot insertion_loss_plot(const synthesis::Settings& s, const circuit::FilterCirc
         }
     }
     plot.series = {std::move(s21), std::move(s11)};
+    return plot;
+}
+
+Plot coupled_plot(const CoupledSettings& s, const CoupledDesign& d) {
+    synthesis::Settings as_bandpass;
+    as_bandpass.response = synthesis::ResponseType::Bandpass;
+    as_bandpass.center_hz = s.center_hz;
+    // Three -3 dB widths either side of the centre: the sweep spans five of its bandwidths.
+    as_bandpass.bandwidth_hz = 0.6 * (d.design_3db.high_hz - d.design_3db.low_hz);
+    Plot plot = insertion_loss_plot(as_bandpass, d.circuit);
+    // The band shaded is the one entered.
+    const Edges e = band_edges(s.center_hz, s.bandwidth_hz);
+    plot.band = PlotRange{e.low_hz, e.high_hz};
+    if (d.lossy() && !d.lossless.netlist.elements.empty()) {
+        PlotSeries ideal{"S21 lossless design", Rgb{128, 128, 128}, PlotStyle::Dashed, {}, 0};
+        // S21 alone: the matrices stamped once, no impedance or delay asked.
+        const circuit::DrivenCircuit driven = circuit::driven(d.lossless);
+        const double s21_scale = 2 * std::sqrt(s.source_ohms / s.load_ohms);
+        if (auto system = circuit::AcSystem::of(driven.netlist)) {
+            for (const PlotPoint& p : plot.series[0].points) {
+                std::optional<circuit::Polar> s21;
+                if (system->solve(p.x)) {
+                    s21 = circuit::solved_gain(*system, driven);
+                    s21->magnitude *= s21_scale;
+                }
+                ideal.points.push_back({p.x, designer_plot::on_plot(s21)});
+            }
+        }
+        plot.series.push_back(std::move(ideal));
+    }
     return plot;
 }
 

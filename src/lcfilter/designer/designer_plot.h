@@ -7,6 +7,7 @@
 
 #include "common/circuit/filter_circuit.h"
 #include "common/plot.h"
+#include "lcfilter/designer/coupled/coupled_design.h"
 #include "lcfilter/synthesis/synthesis_settings.h"
 
 namespace morvanex::lcfilter::designer {
@@ -25,5 +26,10 @@ Sweep response_sweep(const synthesis::Settings& s);
 
 // "S21" and "S11" in dB; empty series when the engine has no solution.
 Plot insertion_loss_plot(const synthesis::Settings& s, const circuit::FilterCircuit& ladder);
+
+// A coupled-resonator filter's S21 and S11 with its parts' losses, three -3 dB widths either
+// side of the centre; with losses, also the S21 of the same filter designed for lossless
+// parts (the family's shape).
+Plot coupled_plot(const CoupledSettings& s, const CoupledDesign& d);
 
 }  // namespace morvanex::lcfilter::designer

@@ -6,8 +6,12 @@
 #include <variant>
 
 #include "common/numbers.h"
+#include "common/si_number.h"
+#include "lcfilter/designer/coupled/coupled_texts.h"
 #include "lcfilter/designer/designer_plot.h"
 #include "lcfilter/designer/designer_texts.h"
+#include "lcfilter/designer/from_lc_window.h"
+#include "lcfilter/netlist.h"
 
 namespace morvanex::lcfilter::designer {
 
@@ -54,9 +58,12 @@ Settings default_settings() {
 LcDesignerState::LcDesignerState() {
     const Settings s = designer_state::default_settings();
     accept(s, synthesis::design(s));
+    // The coupled resonators' own defaults wait in their boxes: three on a 1.5 µH coil.
+    coupled_ = design_coupled(coupled_settings_);
 }
 
 Outcome LcDesignerState::design(const Entered& entered) {
+    if (designer::coupled(entered.choices)) return design_coupled_from(entered);
     const auto read = read_design(entered, settings_);
     if (const auto* refused = std::get_if<BoxRefusal>(&read)) {
         return {Outcome::Kind::BoxRefused, refused->box, refused->message};
@@ -92,6 +99,73 @@ Outcome LcDesignerState::design(const Settings& s) {
     return {Outcome::Kind::BoxRefused, refused.box, refused.message};
 }
 
+Outcome LcDesignerState::design_coupled_from(const Entered& entered) {
+    const auto read = read_coupled(entered);
+    if (const auto* refused = std::get_if<BoxRefusal>(&read)) {
+        return {Outcome::Kind::BoxRefused, refused->box, refused->message};
+    }
+    const CoupledSettings& s = std::get<CoupledSettings>(read);
+    CoupledDesign d = design_coupled(s);
+    if (d.refusal) return {Outcome::Kind::BoxRefused, box_of(d.refusal->field), d.refusal->message};
+    coupled_settings_ = s;
+    coupled_ = std::move(d);
+    figures_ = designer::coupled_figures(coupled_settings_, coupled_);
+    topology_ = Topology::CoupledResonators;
+    plot_ = coupled_plot(coupled_settings_, coupled_);
+    alternatives_.clear();
+    return {};
+}
+
+const circuit::FilterCircuit& LcDesignerState::circuit() const {
+    return shows_coupled() ? coupled_.circuit : ladder_.circuit;
+}
+
+const std::vector<synthesis::Part>& LcDesignerState::parts() const {
+    return shows_coupled() ? coupled_.parts : ladder_.parts;
+}
+
+Entered LcDesignerState::shown() const {
+    Entered e = entered_of(settings_);
+    const Entered coupled = entered_of(coupled_settings_, e);
+    // The coil's boxes and choices keep the coupled design's values under a ladder too.
+    for (Box b : {Box::Inductance, Box::CoilQ, Box::CapacitorQ}) e.text(b) = coupled.text(b);
+    e.choices.end_match = coupled.choices.end_match;
+    e.choices.bandwidth_is = coupled.choices.bandwidth_is;
+    return shows_coupled() ? coupled : e;
+}
+
+std::vector<std::string> LcDesignerState::figure_lines() const {
+    if (!shows_coupled()) {
+        if (!taps_) return {};
+        const auto figures = [](const std::optional<BandFigures>& f) -> std::string {
+            if (!f) return "no solution from the engine";
+            return "ripple " + fixed_decimal_text(f->ripple_db, 2) + " dB, centre loss " +
+                   fixed_decimal_text(f->centre_loss_db, 2) + " dB";
+        };
+        const std::string taps = si_text(taps_->tap_ohms, 4, "Ω");
+        return {"The LC window's divider (its high-Q formula) at " + taps +
+                    " taps: " + figures(taps_->classic) + " (engine).",
+                "This ladder, its " + taps + " taps computed exactly and its end coils retuned: " +
+                    figures(taps_->exact) + " (engine)."};
+    }
+    return coupled_figure_lines(coupled_settings_, coupled_, figures_);
+}
+
+Outcome LcDesignerState::design_from_lc(const lcfilter::Settings& lc) {
+    const Settings s = designer_settings(lc);
+    const Outcome outcome = design(s);
+    if (!outcome.done() || !lc.tap_on() || s.response != synthesis::ResponseType::Bandpass) {
+        return outcome;
+    }
+    ladder_.circuit = with_exact_taps(ladder_.circuit, lc.z_change, s.center_hz);
+    ladder_.parts = synthesis::parts_of(ladder_.circuit);
+    plot_ = insertion_loss_plot(settings_, ladder_.circuit);
+    taps_ = TapComparison{lc.z_change,
+                          band_figures(lcfilter::filter_circuit(lc), s.center_hz, s.bandwidth_hz),
+                          band_figures(ladder_.circuit, s.center_hz, s.bandwidth_hz)};
+    return outcome;
+}
+
 Outcome LcDesignerState::find_fewest(const Entered& entered) {
     const auto read = read_mask(entered);
     if (const auto* refused = std::get_if<BoxRefusal>(&read)) {
@@ -118,12 +192,19 @@ Outcome LcDesignerState::take_alternative(std::size_t row) {
 }
 
 std::string LcDesignerState::title() const {
+    if (shows_coupled()) return coupled_title(coupled_settings_);
+    if (taps_) {
+        return design_title(settings_, ladder_.prototype) + ", tapped at " +
+               si_text(taps_->tap_ohms, 6, "Ω");
+    }
     return design_title(settings_, ladder_.prototype);
 }
 
 void LcDesignerState::accept(const Settings& s, synthesis::RealLadder ladder) {
     settings_ = s;
     ladder_ = std::move(ladder);
+    topology_ = Topology::Ladder;
+    taps_.reset();
     plot_ = insertion_loss_plot(settings_, ladder_.circuit);
     alternatives_.clear();
 }

@@ -305,7 +305,7 @@ void draw_ladder(Sheet& sheet, const synthesis::Settings& s, const synthesis::Re
               std::max(characters("Load"), characters(si_text(load_ohms, 4, "Ω"))));
     const double line = sheet.line_height();
 
-    terminal(sheet, 0, "Source", s.source_ohms);
+    terminal(sheet, 0, "Source", ladder.circuit.terminations.source_ohms);
     double x = kEnds;
     wire(sheet, 30, kWireY, x, kWireY);
     for (const Position& p : positions) {

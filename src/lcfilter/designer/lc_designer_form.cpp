@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/si_number.h"
 #include "common/ui/export_file.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/number_box.h"
@@ -16,8 +17,10 @@
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 #include "filterresponse/filter_response_entry.h"
+#include "lcfilter/designer/coupled/coupled_drawing.h"
 #include "lcfilter/designer/designer_outputs.h"
 #include "lcfilter/designer/designer_texts.h"
+#include "lcfilter/designer/from_lc_window.h"
 #include "lcfilter/designer/ladder_drawing.h"
 
 namespace morvanex {
@@ -72,9 +75,9 @@ int index_of(synthesis::Family family) {
 
 LcDesignerForm::LcDesignerForm()
     : LayoutForm(window_names::lc_designer, QStringLiteral("LC ladder designer"),
-                 QStringLiteral(" LC designer"), {1180, 860}) {
+                 QStringLiteral(" LC designer"), {1180, 960}) {
     build_controls();
-    show_entered(lcfilter::designer::entered_of(state_.settings()));
+    show_entered(state_.shown());
     show_design();
 }
 
@@ -108,6 +111,15 @@ std::vector<RowPiece> LcDesignerForm::choices_row() {
                       QStringLiteral("Even-order Chebyshev and elliptic: modified passes DC "
                                      "whole and works between equal terminations"),
                       &even_form_},
+        piece::Gap{12},
+        piece::Words{QStringLiteral("Topology")},
+        piece::Choice{QStringLiteral("Topology"),
+                      {QStringLiteral("Ladder"), QStringLiteral("Coupled resonators")},
+                      QStringLiteral("Bandpass: a ladder of series and parallel resonators, or "
+                                     "parallel resonators of one coil coupled by capacitors at "
+                                     "their tops"),
+                      &topology_,
+                      [this](int) { shape_chosen(); }},
         piece::Gap{12},
         piece::Words{QStringLiteral("Stopband by")},
         piece::Choice{QStringLiteral("StopbandGiven"),
@@ -190,14 +202,138 @@ std::vector<RowPiece> LcDesignerForm::frequencies_row() {
     };
 }
 
+std::vector<RowPiece> LcDesignerForm::coil_row() {
+    using lcfilter::designer::Box;
+    const auto enter = [this] { design(); };
+    const auto field = [&](Box b, const QString& tip) {
+        return piece::Field{lc_designer_form::qtext(lcfilter::designer::box_name(b)),
+                            {},
+                            tip,
+                            &boxes_[static_cast<std::size_t>(b)],
+                            enter};
+    };
+    return {
+        piece::Words{QStringLiteral("Coupled resonators:")},
+        piece::Gap{6},
+        piece::Words{QStringLiteral("Inductance")},
+        field(Box::Inductance, QStringLiteral("H (1.5u, 820n ...): the coil every resonator has")),
+        piece::Words{QStringLiteral("H")},
+        piece::Gap{12},
+        piece::Words{QStringLiteral("Coil Q")},
+        field(Box::CoilQ, QStringLiteral("The coil's unloaded Q at the centre (100 to 250 for iron "
+                                         "powder); empty: a lossless coil")),
+        piece::Gap{12},
+        piece::Words{QStringLiteral("Capacitor Q")},
+        field(Box::CapacitorQ, QStringLiteral("The capacitors' Q; empty: lossless capacitors")),
+        piece::Gap{12},
+        piece::Words{QStringLiteral("End match")},
+        piece::Choice{QStringLiteral("EndMatch"),
+                      {QStringLiteral("series C"), QStringLiteral("tapped pair")},
+                      QStringLiteral("Each termination through a series capacitor, or at the "
+                                     "tap of a pair of capacitors that tunes the end resonator"),
+                      &end_match_},
+        piece::Gap{12},
+        piece::Words{QStringLiteral("Bandwidth is")},
+        piece::Choice{QStringLiteral("BandwidthIs"),
+                      {QStringLiteral("passband edge"), QStringLiteral("-3 dB")},
+                      QStringLiteral("The bandwidth entered spans the passband edges (the ripple "
+                                     "edge of a Chebyshev filter) or the -3 dB points"),
+                      &bandwidth_is_},
+        piece::Stretch{},
+    };
+}
+
+std::vector<RowPiece> LcDesignerForm::toroid_row() {
+    QStringList cores{QStringLiteral("none")};
+    for (const lcfilter::designer::ToroidCore& c : lcfilter::designer::toroid_cores())
+        cores << lc_designer_form::qtext(c.name);
+    return {
+        piece::Words{QStringLiteral("Toroid:")},
+        piece::Gap{6},
+        piece::Words{QStringLiteral("Core")},
+        piece::Choice{QStringLiteral("Core"), cores,
+                      QStringLiteral("A core to wind the coil on: its whole turns set the "
+                                     "inductance"),
+                      &core_, [this](int index) { core_chosen(index); }},
+        piece::Gap{12},
+        piece::Words{QStringLiteral("Turns")},
+        piece::Field{QStringLiteral("Turns"),
+                     {},
+                     QStringLiteral("Whole turns on the core chosen; press Enter to design "
+                                    "with the inductance they give"),
+                     &turns_,
+                     [this] { turns_entered(); }},
+        piece::Gap{12},
+        piece::Figure{.name = QStringLiteral("Toroid"), .into = &toroid_figures_, .stretch = 1},
+    };
+}
+
+double LcDesignerForm::centre_for_toroid() const {
+    const auto typed =
+        parse_si_number(box(lcfilter::designer::Box::Cutoff)->text().toStdString(), "Hz");
+    return typed && *typed > 0 ? *typed : state_.coupled_settings().center_hz;
+}
+
+void LcDesignerForm::core_chosen(int index) {
+    const auto cores = lcfilter::designer::toroid_cores();
+    if (index < 1 || static_cast<std::size_t>(index) > cores.size()) {
+        toroid_figures_->clear();
+        return;
+    }
+    const std::string asked = box(lcfilter::designer::Box::Inductance)->text().toStdString();
+    const double centre = centre_for_toroid();
+    wound(lcfilter::designer::wind_inductance(cores[static_cast<std::size_t>(index - 1)], asked,
+                                              centre),
+          parse_si_number(asked, "H").value_or(0), centre);
+}
+
+void LcDesignerForm::turns_entered() {
+    const auto cores = lcfilter::designer::toroid_cores();
+    const int index = core_->currentIndex();
+    if (index < 1 || static_cast<std::size_t>(index) > cores.size()) {
+        refuse(QStringLiteral("Core: choose a core to wind the turns on."));
+        return;
+    }
+    const double asked =
+        parse_si_number(box(lcfilter::designer::Box::Inductance)->text().toStdString(), "H")
+            .value_or(0);
+    const double centre = centre_for_toroid();
+    wound(lcfilter::designer::wind_turns(cores[static_cast<std::size_t>(index - 1)],
+                                         turns_->text().toStdString(), asked, centre),
+          asked, centre);
+}
+
+void LcDesignerForm::wound(
+    const std::variant<lcfilter::designer::Winding, lcfilter::designer::ToroidRefusal>& w,
+    double henries_asked, double centre_hz) {
+    if (const auto* refused = std::get_if<lcfilter::designer::ToroidRefusal>(&w)) {
+        refuse(lc_designer_form::qtext(refused->message));
+        select_for_retyping(refused->message.rfind("Turns:", 0) == 0
+                                ? turns_
+                                : box(lcfilter::designer::Box::Inductance));
+        return;
+    }
+    const auto& winding = std::get<lcfilter::designer::Winding>(w);
+    turns_->setText(QString::number(winding.turns));
+    box(lcfilter::designer::Box::Inductance)
+        ->setText(lc_designer_form::qtext(si_text(winding.henries)));
+    toroid_figures_->setText(lc_designer_form::qtext(
+        lcfilter::designer::winding_text(winding, henries_asked, centre_hz)));
+    if (lcfilter::designer::coupled(entered().choices)) design();
+}
+
 void LcDesignerForm::build_controls() {
     add_row(this, choices_row());
     add_row(this, response_row());
     add_row(this, frequencies_row());
+    add_row(this, coil_row());
+    add_row(this, toroid_row());
     add_row(
         this,
         {piece::Figure{
             .name = QStringLiteral("DesignTitle"), .into = &title_, .bold = true, .stretch = 1}});
+    add_row(this,
+            {piece::Figure{.name = QStringLiteral("Figures"), .into = &figures_, .stretch = 1}});
 
     ladder_ = new SheetView(this, QStringLiteral("Ladder"));
     ladder_->resize_twips(lc_designer_form::kLadderWidthTwips,
@@ -298,6 +434,10 @@ lcfilter::designer::Entered LcDesignerForm::entered() const {
     e.choices.even_form = lc_designer_form::chosen<lcfilter::synthesis::EvenOrderForm>(even_form_);
     e.choices.stopband_given =
         lc_designer_form::chosen<lcfilter::synthesis::StopbandGiven>(stopband_given_);
+    e.choices.topology = lc_designer_form::chosen<lcfilter::designer::Topology>(topology_);
+    e.choices.end_match = lc_designer_form::chosen<lcfilter::designer::EndMatch>(end_match_);
+    e.choices.bandwidth_is =
+        lc_designer_form::chosen<lcfilter::designer::BandwidthIs>(bandwidth_is_);
     for (lcfilter::designer::Box b : lcfilter::designer::kBoxes)
         e.text(b) = box(b)->text().toStdString();
     return e;
@@ -309,6 +449,9 @@ void LcDesignerForm::show_entered(const lcfilter::designer::Entered& e) {
     first_element_->setCurrentIndex(static_cast<int>(e.choices.first_element));
     even_form_->setCurrentIndex(static_cast<int>(e.choices.even_form));
     stopband_given_->setCurrentIndex(static_cast<int>(e.choices.stopband_given));
+    topology_->setCurrentIndex(static_cast<int>(e.choices.topology));
+    end_match_->setCurrentIndex(static_cast<int>(e.choices.end_match));
+    bandwidth_is_->setCurrentIndex(static_cast<int>(e.choices.bandwidth_is));
     for (lcfilter::designer::Box b : lcfilter::designer::kBoxes)
         box(b)->setText(lc_designer_form::qtext(e.text(b)));
     shape_chosen();
@@ -320,15 +463,34 @@ void LcDesignerForm::shape_chosen() {
         lcfilter::designer::box_caption(lcfilter::designer::Box::Cutoff, response)));
     stop_edge_caption_->setText(lc_designer_form::qtext(
         lcfilter::designer::box_caption(lcfilter::designer::Box::StopEdge, response)));
-    box(lcfilter::designer::Box::Bandwidth)
-        ->setEnabled(response == lcfilter::synthesis::ResponseType::Bandpass);
+    const bool bandpass = response == lcfilter::synthesis::ResponseType::Bandpass;
+    box(lcfilter::designer::Box::Bandwidth)->setEnabled(bandpass);
+    topology_->setEnabled(bandpass);
+    // The coil's boxes and choices for coupled resonators only; the ladder's own choices and
+    // stopband boxes not for them.
+    lcfilter::designer::Choices c;
+    c.response = response;
+    c.topology = lc_designer_form::chosen<lcfilter::designer::Topology>(topology_);
+    const bool coupled = lcfilter::designer::coupled(c);
+    for (lcfilter::designer::Box b :
+         {lcfilter::designer::Box::Inductance, lcfilter::designer::Box::CoilQ,
+          lcfilter::designer::Box::CapacitorQ})
+        box(b)->setEnabled(coupled);
+    end_match_->setEnabled(coupled);
+    bandwidth_is_->setEnabled(coupled);
+    core_->setEnabled(coupled);
+    turns_->setEnabled(coupled);
+    for (QWidget* w : std::initializer_list<QWidget*>{first_element_, even_form_, stopband_given_,
+                                                      box(lcfilter::designer::Box::StopAttenuation),
+                                                      box(lcfilter::designer::Box::StopEdge)})
+        w->setEnabled(!coupled);
 }
 
 void LcDesignerForm::show_outcome(const lcfilter::designer::Outcome& outcome, Boxes refill) {
     using Kind = lcfilter::designer::Outcome::Kind;
     switch (outcome.kind) {
         case Kind::Done: {
-            lcfilter::designer::Entered shown = lcfilter::designer::entered_of(state_.settings());
+            lcfilter::designer::Entered shown = state_.shown();
             if (refill == Boxes::Read) {
                 const lcfilter::designer::Entered typed = entered();
                 for (lcfilter::designer::Box b : lcfilter::designer::kBoxes) {
@@ -362,6 +524,14 @@ void LcDesignerForm::design_from(const lcfilter::synthesis::Settings& settings) 
     show_outcome(outcome);
 }
 
+void LcDesignerForm::design_from_lc_window(const lcfilter::Settings& lc) {
+    const lcfilter::designer::Outcome outcome = state_.design_from_lc(lc);
+    if (!outcome.done()) {
+        show_entered(lcfilter::designer::entered_of(lcfilter::designer::designer_settings(lc)));
+    }
+    show_outcome(outcome);
+}
+
 void LcDesignerForm::find_fewest() {
     const lcfilter::designer::Outcome outcome = state_.find_fewest(entered());
     if (!outcome.done()) {
@@ -385,7 +555,19 @@ void LcDesignerForm::take_alternative(int row) {
 
 void LcDesignerForm::show_design() {
     title_->setText(lc_designer_form::qtext(state_.title()));
-    lcfilter::designer::draw_ladder(ladder_->sheet(), state_.settings(), state_.ladder());
+    QString figures;
+    for (const std::string& line : state_.figure_lines())
+        figures +=
+            (figures.isEmpty() ? QString() : QStringLiteral("\n")) + lc_designer_form::qtext(line);
+    figures_->setText(figures);
+    figures_->setVisible(!figures.isEmpty());
+    if (state_.shows_coupled()) {
+        lcfilter::designer::draw_coupled(ladder_->sheet(), state_.coupled_settings(),
+                                         state_.coupled());
+    } else {
+        lcfilter::designer::draw_ladder(ladder_->sheet(), state_.settings(), state_.ladder());
+    }
+    ladder_->update();
     show_parts();
     plot_->show_plot(state_.plot());
     show_alternatives();
@@ -394,7 +576,7 @@ void LcDesignerForm::show_design() {
 
 void LcDesignerForm::show_parts() {
     const std::vector<lcfilter::designer::PartRow> rows =
-        lcfilter::designer::part_rows(state_.ladder().parts);
+        lcfilter::designer::part_rows(state_.parts());
     parts_->set_row_count(1 + static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;

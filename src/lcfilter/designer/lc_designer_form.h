@@ -4,7 +4,8 @@
 // family for a mask (a row double-clicked, or Enter on it, becomes the design), the nearest
 // ladders that can be built when the settings make none, SPICE and Touchstone exports, and
 // "Response..." into the filter response window. The LC filter window hands it its design
-// (lcfilter/designer/lc_design_handover.h).
+// (lcfilter/designer/lc_design_handover.h). A bandpass may instead be built as resonators of
+// one coil coupled by capacitors at their tops (Topology), for the coil and Q entered.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "common/ui/layout_form.h"
 #include "lcfilter/designer/designer_state.h"
 #include "lcfilter/designer/lc_design_handover.h"
+#include "lcfilter/designer/toroid/toroid_panel.h"
 
 class QComboBox;
 class QLabel;
@@ -29,6 +31,7 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     LcDesignerForm();
 
     void design_from(const lcfilter::synthesis::Settings& settings) override;
+    void design_from_lc_window(const lcfilter::Settings& lc) override;
 
     // The exports the buttons offer, to a path already chosen; false after a message said
     // why nothing was written.
@@ -43,6 +46,16 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     std::vector<RowPiece> choices_row();
     std::vector<RowPiece> response_row();
     std::vector<RowPiece> frequencies_row();
+    std::vector<RowPiece> coil_row();
+    std::vector<RowPiece> toroid_row();
+    // The toroid panel: a core chosen winds the Inductance box's coil, turns typed wind
+    // those; the inductance they give goes into the box and is designed.
+    void core_chosen(int index);
+    void turns_entered();
+    void wound(
+        const std::variant<lcfilter::designer::Winding, lcfilter::designer::ToroidRefusal>& w,
+        double henries_asked, double centre_hz);
+    double centre_for_toroid() const;
 
     lcfilter::designer::Entered entered() const;
     void show_entered(const lcfilter::designer::Entered& e);
@@ -74,6 +87,13 @@ class LcDesignerForm : public LayoutForm, public lcfilter::designer::LcDesignHan
     QComboBox* even_form_ = nullptr;
     QComboBox* stopband_given_ = nullptr;
     QComboBox* touchstone_version_ = nullptr;
+    QComboBox* topology_ = nullptr;
+    QComboBox* end_match_ = nullptr;
+    QComboBox* bandwidth_is_ = nullptr;
+    QLabel* figures_ = nullptr;
+    QComboBox* core_ = nullptr;
+    NumberBox* turns_ = nullptr;
+    QLabel* toroid_figures_ = nullptr;
     std::array<NumberBox*, lcfilter::designer::kBoxes.size()> boxes_{};
     QLabel* cutoff_caption_ = nullptr;
     QLabel* stop_edge_caption_ = nullptr;

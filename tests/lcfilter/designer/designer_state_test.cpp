@@ -327,5 +327,85 @@ TEST(LcDesignerState, ThePlotAndFilesComeFromTheEngine) {
     EXPECT_EQ(handed.circuits[0].circuit.netlist.elements.size(), 10u);
 }
 
+Entered coupled_boxes() {
+    Entered e = LcDesignerState().shown();
+    e.choices.response = ResponseType::Bandpass;
+    e.choices.topology = Topology::CoupledResonators;
+    e.choices.family = Family::Butterworth;
+    e.text(Box::Order) = "3";
+    e.text(Box::Cutoff) = "14.1M";
+    e.text(Box::Bandwidth) = "400k";
+    e.text(Box::Inductance) = "1.5u";
+    e.text(Box::CoilQ) = "";
+    e.text(Box::CapacitorQ) = "";
+    return e;
+}
+
+// Coupled resonators read the coil's boxes (an empty Q a lossless part), show what they
+// designed so that it reads back the same, and keep the ladder for when the topology is
+// switched back.
+TEST(LcDesignerState, CoupledResonatorsReadTheCoilsBoxes) {
+    LcDesignerState state;
+    const Settings ladder = state.settings();
+    Entered e = coupled_boxes();
+    e.text(Box::StopEdge) = "not read";
+    ASSERT_TRUE(state.design(e).done());
+    ASSERT_TRUE(state.shows_coupled());
+    EXPECT_EQ(state.coupled_settings().inductance_h, 1.5e-6);
+    EXPECT_FALSE(state.coupled_settings().coil_q);
+    EXPECT_EQ(state.parts().size(), 10u);  // Cin, 3 x (L, C), C12, C23, Cout
+    EXPECT_EQ(state.settings().pass_edge_hz, ladder.pass_edge_hz);
+    EXPECT_EQ(state.settings().response, ladder.response);
+    EXPECT_FALSE(state.figure_lines().empty());
+    const Entered shown = state.shown();
+    EXPECT_EQ(shown.text(Box::Inductance), "1.5µ");
+    EXPECT_EQ(shown.text(Box::CoilQ), "");
+    LcDesignerState again;
+    ASSERT_TRUE(again.design(shown).done());
+    EXPECT_EQ(again.coupled_settings(), state.coupled_settings());
+
+    e.text(Box::CoilQ) = "200";
+    ASSERT_TRUE(state.design(e).done());
+    EXPECT_EQ(state.coupled_settings().coil_q, 200);
+    EXPECT_EQ(state.plot().series.size(), 3u);  // S21, S11 and the lossless design's S21
+
+    e.choices.topology = Topology::Ladder;
+    ASSERT_TRUE(state.design(e).done());
+    EXPECT_FALSE(state.shows_coupled());
+    EXPECT_EQ(state.shown().text(Box::Inductance), "1.5µ");  // kept for next time
+}
+
+TEST(LcDesignerState, CoupledRefusalsNameTheirBoxAndChangeNothing) {
+    struct Case {
+        Box box;
+        const char* text;
+        Box named;
+    };
+    const Case cases[] = {
+        {Box::Inductance, "0", Box::Inductance},
+        {Box::Inductance, "1.5x", Box::Inductance},
+        {Box::CoilQ, "-3", Box::CoilQ},
+        {Box::CoilQ, "20", Box::CoilQ},
+        {Box::CapacitorQ, "0", Box::CapacitorQ},
+        {Box::Bandwidth, "5M", Box::Bandwidth},
+        {Box::Order, "9", Box::Order},
+        {Box::SourceR, "50k", Box::SourceR},
+        {Box::Inductance, "100u", Box::Inductance},
+    };
+    for (const Case& c : cases) {
+        LcDesignerState state;
+        ASSERT_TRUE(state.design(coupled_boxes()).done());
+        const CoupledSettings before = state.coupled_settings();
+        Entered e = coupled_boxes();
+        e.text(c.box) = c.text;
+        const Outcome o = state.design(e);
+        EXPECT_EQ(o.kind, Outcome::Kind::BoxRefused) << c.text;
+        EXPECT_EQ(o.box, c.named) << c.text << ": " << o.message;
+        EXPECT_EQ(o.message.rfind(box_caption(c.named, ResponseType::Bandpass) + ":", 0), 0u)
+            << o.message;
+        EXPECT_EQ(state.coupled_settings(), before);
+    }
+}
+
 }  // namespace
 }  // namespace morvanex::lcfilter::designer
