@@ -66,46 +66,92 @@ double highest_useful_hz(const Crystal& c) {
     return (low + high) / 2;
 }
 
+// The passband a mesh is fitted over: where the previous round put the prototype's edges.
+struct Band {
+    double low = 0, high = 0;
+};
+
+// A mesh's reactance tuned to f0 (its series capacitors cancelling the crystal there).
+double tuned_reactance(const Crystal& c, double f0, double f) {
+    return c.reactance(f) - c.reactance(f0) * f0 / f;
+}
+
+// The slope parameter a mesh is designed with: at f0 alone first, then the secant over the
+// passband, so that meshes whose crystals bend differently (another Cp, Lm or offset) still
+// agree at the passband's edges.
+double fitted_slope(const Crystal& c, double f0, double b_hz, const std::optional<Band>& band) {
+    if (!band) return slope_parameter(c, f0);
+    return (tuned_reactance(c, f0, band->high) - tuned_reactance(c, f0, band->low)) / 2 /
+           (b_hz / f0);
+}
+
+// With the secant, what is left of a mesh's bend is even about the centre: a detuning that
+// is the same at both edges. Half of it is taken out by tuning the mesh that much off f0,
+// which halves the worst of it (reactance to add at f0, ohms).
+double fitted_offset(const Crystal& c, double f0, const std::optional<Band>& band) {
+    if (!band) return 0;
+    return -(tuned_reactance(c, f0, band->high) + tuned_reactance(c, f0, band->low)) / 4;
+}
+
 struct Meshes {
     double f0 = 0;
     std::vector<double> slopes;     // x_i
     std::vector<double> inverters;  // K between i and i+1
+    std::size_t reference = 0;      // the mesh with no trim
 };
 
 // The frequency every mesh is brought to for a width `b_hz` at the prototype's edge: the
 // smallest fixed point of "the highest untrimmed mesh", reached from below. None where it runs
 // past the point where Cp lets a crystal's mesh be pulled no further (the width is beyond
 // what Cp allows).
+std::vector<double> ceilings(const std::vector<Crystal>& crystals) {
+    std::vector<double> out;
+    for (const Crystal& c : crystals) out.push_back(highest_useful_hz(c));
+    return out;
+}
+
 std::optional<Meshes> solve_meshes(const std::vector<Crystal>& crystals,
-                                   const std::vector<double>& k, double b_hz) {
+                                   const std::vector<double>& ceiling, const std::vector<double>& k,
+                                   double b_hz, const std::optional<Band>& band = std::nullopt) {
     const std::size_t n = crystals.size();
-    double ceiling = INFINITY;
     Meshes m;
+    double fp = INFINITY;
     for (const Crystal& c : crystals) {
         m.f0 = std::max(m.f0, c.fs);
-        ceiling = std::min(ceiling, highest_useful_hz(c));
+        fp = std::min(fp, c.fp());
     }
     if (!(b_hz > 0) || !std::isfinite(b_hz)) return std::nullopt;
     m.slopes.resize(n);
     m.inverters.resize(n - 1);
     for (int round = 0; round < 2000; ++round) {
         const double w = b_hz / m.f0;
-        for (std::size_t i = 0; i < n; ++i) m.slopes[i] = slope_parameter(crystals[i], m.f0);
+        for (std::size_t i = 0; i < n; ++i)
+            m.slopes[i] = fitted_slope(crystals[i], m.f0, b_hz, band);
         for (std::size_t i = 0; i + 1 < n; ++i)
             m.inverters[i] = w * k[i] * std::sqrt(m.slopes[i] * m.slopes[i + 1]);
         double next = 0;
+        std::size_t highest = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            const double need = (i > 0 ? m.inverters[i - 1] : 0) + (i + 1 < n ? m.inverters[i] : 0);
+            const double need = (i > 0 ? m.inverters[i - 1] : 0) +
+                                (i + 1 < n ? m.inverters[i] : 0) +
+                                fitted_offset(crystals[i], m.f0, band);
             const double f = frequency_of_reactance(crystals[i], need);
             if (!std::isfinite(f)) return std::nullopt;
-            next = std::max(next, f);
+            if (f > next) {
+                next = f;
+                highest = i;
+            }
         }
-        // Rising from below, the tuning passes no fixed point on its way here: there is none.
-        if (!(next < ceiling)) return std::nullopt;
+        // Rising from below, the tuning passes no fixed point on its way past where the
+        // highest mesh's crystal can be pulled no further: there is none. Every other crystal
+        // must still be below its parallel resonance there.
+        if (!(next < ceiling[highest]) || !(next < fp)) return std::nullopt;
         const bool settled = std::abs(next - m.f0) <= 1e-13 * m.f0;
         m.f0 = next;
         if (settled) {
-            for (std::size_t i = 0; i < n; ++i) m.slopes[i] = slope_parameter(crystals[i], m.f0);
+            for (std::size_t i = 0; i < n; ++i)
+                m.slopes[i] = fitted_slope(crystals[i], m.f0, b_hz, band);
+            m.reference = highest;
             return m;
         }
     }
@@ -116,35 +162,36 @@ std::optional<Meshes> solve_meshes(const std::vector<Crystal>& crystals,
 // engine's correction).
 std::optional<LadderDesign> parts_for(const LadderRequest& r, double b_hz) {
     const auto& co = r.prototype.coefficients;
-    auto m = solve_meshes(r.crystals, co.k, b_hz);
-    if (!m) return std::nullopt;
     const std::size_t n = r.crystals.size();
+    std::optional<Band> band;
+    std::optional<Band> used;  // the band the meshes in force were fitted over
+    std::optional<Meshes> m;
+    const std::vector<double> ceiling = ceilings(r.crystals);
+    LadderDesign d;
+    // Each round fits the meshes over the passband the round before found; two settle it.
+    for (int round = 0; round < 3; ++round) {
+        used = band;
+        m = solve_meshes(r.crystals, ceiling, co.k, b_hz, used);
+        if (!m) return std::nullopt;
+        d.mesh_hz = m->f0;
+        d.design_width_hz = b_hz;
+        d.reference = r.crystals[m->reference];
+        d.reference_slope = m->slopes[m->reference];
+        d.reference_offset = fitted_offset(d.reference, m->f0, used);
+        const auto [low, high] = d.edges_at(1);
+        band = Band{low, high};
+    }
     const double w = b_hz / m->f0;
     const double w0 = omega(m->f0);
-    LadderDesign d;
-    d.mesh_hz = m->f0;
-    d.design_width_hz = b_hz;
-    d.reference = r.crystals.front();
-    double highest = -INFINITY;
-    for (const Crystal& c : r.crystals) {
-        // The mesh that needs no trim: its crystal's reactance at w0 is the least.
-        const double x = c.reactance(m->f0);
-        if (-x > highest) {
-            highest = -x;
-            d.reference = c;
-        }
-    }
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double kinv = w * co.k[i] * std::sqrt(m->slopes[i] * m->slopes[i + 1]);
-        d.coupling_farads.push_back(1 / (w0 * kinv));
-    }
+    for (std::size_t i = 0; i + 1 < n; ++i) d.coupling_farads.push_back(1 / (w0 * m->inverters[i]));
     for (std::size_t i = 0; i < n; ++i) {
-        double need = 0;
-        if (i > 0) need += 1 / (w0 * d.coupling_farads[i - 1]);
-        if (i + 1 < n) need += 1 / (w0 * d.coupling_farads[i]);
+        const double need = (i > 0 ? m->inverters[i - 1] : 0) + (i + 1 < n ? m->inverters[i] : 0);
         Mesh mesh;
         mesh.slope_ohms = m->slopes[i];
-        const double trim_x = std::max(0.0, r.crystals[i].reactance(m->f0) - need);
+        // The reactance of the series capacitors at w0 is the crystal's less the offset it is
+        // tuned by; what the coupling capacitors do not give, the trim does.
+        const double trim_x = std::max(
+            0.0, r.crystals[i].reactance(m->f0) - fitted_offset(r.crystals[i], m->f0, used) - need);
         mesh.offset_hz = trim_x * m->f0 / (2 * mesh.slope_ohms);
         if (mesh.offset_hz > kUntrimmedShare * b_hz) mesh.trim_farads = 1 / (w0 * trim_x);
         d.meshes.push_back(mesh);
@@ -163,9 +210,8 @@ std::vector<Crystal> lossless(std::vector<Crystal> crystals) {
 }  // namespace
 
 double LadderDesign::prototype_omega(double f) const {
-    const double x0 = reference.reactance(mesh_hz);
-    const double slope = slope_parameter(reference, mesh_hz);
-    return (reference.reactance(f) - x0 * mesh_hz / f) / (slope * design_width_hz / mesh_hz);
+    return (tuned_reactance(reference, mesh_hz, f) + reference_offset) /
+           (reference_slope * design_width_hz / mesh_hz);
 }
 
 std::pair<double, double> LadderDesign::edges_at(double omega) const {
@@ -235,10 +281,11 @@ double max_bandwidth_hz(const LadderRequest& r) {
     }
     double low = 0;
     double high = 2 * (fp - fs);
-    for (int i = 0; i < 60 && solve_meshes(crystals, k, high); ++i) high *= 2;
+    const std::vector<double> ceiling = ceilings(crystals);
+    for (int i = 0; i < 60 && solve_meshes(crystals, ceiling, k, high); ++i) high *= 2;
     for (int i = 0; i < 40; ++i) {
         const double mid = (low + high) / 2;
-        (solve_meshes(crystals, k, mid) ? low : high) = mid;
+        (solve_meshes(crystals, ceiling, k, mid) ? low : high) = mid;
     }
     // Stated with a margin the engine's correction of the width may take up.
     const double edge = low * 0.97;

@@ -64,6 +64,8 @@ struct LadderDesign {
     circuit::FilterCircuit circuit;  // terminated in r_in and r_out
     // The frequency scale: the reference mesh's crystal (lossless) and the width designed for.
     Crystal reference;
+    double reference_slope = 0;   // ohms
+    double reference_offset = 0;  // ohms, the reactance it is tuned off w0 by
     double design_width_hz = 0;
 
     int trims() const;
