@@ -15,7 +15,8 @@ std::optional<double> LadderFigures::shape_factor() const {
 }
 
 std::optional<LadderFigures> ladder_figures(const circuit::FilterCircuit& c, double near_hz,
-                                            double width_hz) {
+                                            double width_hz,
+                                            std::optional<std::pair<double, double>> passband) {
     S21Meter meter(c);
     // The passband's best point and the band above -3 dB from it, on a fine grid.
     constexpr int kSteps = 600;
@@ -59,11 +60,13 @@ std::optional<LadderFigures> ladder_figures(const circuit::FilterCircuit& c, dou
     out.bw3_hz = e3->second - e3->first;
     out.bw6_hz = e6->second - e6->first;
     if (const auto e60 = edge(60, 12 * out.bw3_hz)) out.bw60_hz = e60->second - e60->first;
-    double lowest = peak;
-    for (std::size_t k = 0; k < f.size(); ++k)
-        if (f[k] > e3->first + 0.05 * out.bw3_hz && f[k] < e3->second - 0.05 * out.bw3_hz)
-            lowest = std::min(lowest, db[k]);
-    out.ripple_db = peak - lowest;
+    if (passband) {
+        double lowest = peak;
+        for (std::size_t k = 0; k < f.size(); ++k)
+            if (f[k] >= passband->first && f[k] <= passband->second)
+                lowest = std::min(lowest, db[k]);
+        out.ripple_db = peak - lowest;
+    }
     const auto floor = meter.db(out.centre_hz - 10 * out.bw3_hz);
     if (!floor) return std::nullopt;
     out.floor_below_db = peak - *floor;
@@ -74,13 +77,13 @@ std::vector<std::pair<std::string, std::string>> figure_lines(const LadderFigure
     const auto hz = [](double v) { return si_text(v, 6, "Hz"); };
     const auto db = [](double v) { return fixed_decimal_text(v, 2) + " dB"; };
     std::vector<std::pair<std::string, std::string>> lines{
-        {"Centre", hz(f.centre_hz)},
+        {"Centre (engine)", hz(f.centre_hz)},
         {"-3 dB bandwidth", hz(f.bw3_hz)},
         {"-6 dB bandwidth", hz(f.bw6_hz)},
         {"-60 dB bandwidth",
          f.bw60_hz ? hz(*f.bw60_hz) : std::string("none: the floor below stays above -60 dB")},
         {"Shape factor 60/6", f.shape_factor() ? fixed_decimal_text(*f.shape_factor(), 2) : "-"},
-        {"Ripple", db(f.ripple_db)},
+        {"Ripple", f.ripple_db ? db(*f.ripple_db) : std::string("none: no ripple in this family")},
         {"Insertion loss", db(f.insertion_loss_db)},
         {"Floor below the passband", db(f.floor_below_db)}};
     return lines;

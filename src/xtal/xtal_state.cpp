@@ -65,7 +65,9 @@ Outcome XtalState::accept(const Settings& s, std::vector<Crystal> crystals,
     if (s.bandwidth_hz > limit) return refuse_width();
     auto d = placed ? std::optional<LadderDesign>(placed->design) : design_ladder(r);
     if (!d) return refuse_width();
-    auto f = ladder_figures(d->circuit, d->centre_hz, d->bandwidth_3db_hz);
+    std::optional<std::pair<double, double>> passband;
+    if (s.family == Family::Chebyshev) passband = d->edges_at(1);
+    auto f = ladder_figures(d->circuit, d->centre_hz, d->bandwidth_3db_hz, passband);
     if (!f)
         return {false, Box::Bandwidth,
                 "Bandwidth: the circuit engine has no answer for this ladder."};

@@ -12,7 +12,8 @@ TEST(XtalState, DesignsTheDefaultsAndStatesBothWidths) {
     XtalState s;
     EXPECT_NEAR(s.design().bandwidth_3db_hz, 2400, 0.01);
     EXPECT_NEAR(s.figures().bw3_hz, 2400, 2.4);  // the engine's own 3 dB points
-    EXPECT_NEAR(s.figures().ripple_db, 0.5, 0.05);
+    ASSERT_TRUE(s.figures().ripple_db);
+    EXPECT_NEAR(*s.figures().ripple_db, 0.5, 0.05);
     EXPECT_GT(s.design().edge_bandwidth_hz, 2000);
     EXPECT_NE(centre_text(s).find("-3 dB 2.4 kHz"), std::string::npos) << centre_text(s);
     EXPECT_NE(end_r_text(s).find("L-network"), std::string::npos) << end_r_text(s);
