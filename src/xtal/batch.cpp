@@ -10,7 +10,7 @@ namespace morvanex::xtal {
 
 namespace {
 
-enum class Column { Fs, Lm, Cm, Cp, Rm, LmOrCm };
+enum class Column { Fs, Lm, Cm, Cp, Rm, LmOrCm, Ignored };
 
 std::string trimmed(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -37,11 +37,16 @@ std::string lower(std::string s) {
 
 std::optional<Column> column_named(const std::string& name) {
     const std::string n = lower(name);
-    if (n == "fs" || n == "f" || n == "frequency") return Column::Fs;
-    if (n == "lm" || n == "l") return Column::Lm;
-    if (n == "cm") return Column::Cm;
-    if (n == "cp" || n == "c0") return Column::Cp;
-    if (n == "rm" || n == "r" || n == "esr") return Column::Rm;
+    if (n == "fs" || n == "f" || n == "frequency" || n == "fs_hz") return Column::Fs;
+    if (n == "lm" || n == "l" || n == "lm_h") return Column::Lm;
+    if (n == "cm" || n == "cm_f") return Column::Cm;
+    if (n == "cp" || n == "c0" || n == "cp_f") return Column::Cp;
+    if (n == "rm" || n == "r" || n == "esr" || n == "rm_ohm") return Column::Rm;
+    // The columns of the batch file this program writes that say where a crystal went: read
+    // back, the batch is placed afresh.
+    if (n == "number" || n == "position" || n == "trim_f" || n == "measured_order_position" ||
+        n == "measured_order_trim_f")
+        return Column::Ignored;
     return std::nullopt;
 }
 
@@ -57,6 +62,8 @@ std::string_view column_caption(Column c) {
             return "Cp";
         case Column::Rm:
             return "Rm";
+        case Column::Ignored:
+            return "";
         case Column::LmOrCm:
             break;
     }
@@ -96,7 +103,8 @@ std::variant<Batch, BatchRefusal> parse_batch(std::string_view text) {
                 columns.clear();
                 for (const std::string& name : cells) {
                     const auto c = column_named(name);
-                    if (!c || std::find(columns.begin(), columns.end(), *c) != columns.end())
+                    if (!c || (*c != Column::Ignored &&
+                               std::find(columns.begin(), columns.end(), *c) != columns.end()))
                         return BatchRefusal{number, "\"" + name +
                                                         "\" names no column (fs, Lm, Cm, Cp, "
                                                         "Rm), or names one twice."};
@@ -119,6 +127,7 @@ std::variant<Batch, BatchRefusal> parse_batch(std::string_view text) {
             const std::string& cell = cells[i];
             if (cell.empty()) continue;
             const Column col = columns[i];
+            if (col == Column::Ignored) continue;
             const std::string_view name = column_caption(col);
             const auto bad = [&](std::string why) {
                 return BatchRefusal{number, std::string(name) + " \"" + cell + "\" " + why};
@@ -157,6 +166,8 @@ std::variant<Batch, BatchRefusal> parse_batch(std::string_view text) {
                     if (!v) return bad("is not a number.");
                     if (auto why = cp_refusal(*v)) return bad("is refused: " + *why);
                     c.cp = *v;
+                    break;
+                case Column::Ignored:
                     break;
                 case Column::Rm:
                     v = value_of(cell, "Ω");

@@ -283,7 +283,8 @@ double max_bandwidth_hz(const LadderRequest& r) {
     double high = 2 * (fp - fs);
     const std::vector<double> ceiling = ceilings(crystals);
     for (int i = 0; i < 60 && solve_meshes(crystals, ceiling, k, high); ++i) high *= 2;
-    for (int i = 0; i < 40; ++i) {
+    // To a part in ten million of the bracket: far finer than the margin stated below.
+    for (int i = 0; i < 24; ++i) {
         const double mid = (low + high) / 2;
         (solve_meshes(crystals, ceiling, k, mid) ? low : high) = mid;
     }

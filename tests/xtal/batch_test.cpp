@@ -68,6 +68,9 @@ TEST(Batch, ABadLineRefusesTheWholeBatchNamingTheLine) {
     }
     XtalState state;
     ASSERT_FALSE(state.import_batch("4.9152M\n4.9153M\n"));
+    // The batch file written is read back whole.
+    ASSERT_FALSE(state.import_batch(batch_csv(state)));
+    EXPECT_EQ(state.batch().size(), 2u);
     ASSERT_TRUE(state.import_batch("4.9152M\nbad\n"));
     EXPECT_EQ(state.batch().size(), 2u);  // the batch shown stays
 }
