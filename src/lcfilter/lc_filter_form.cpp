@@ -143,14 +143,15 @@ void LcFilterForm::build_controls() {
     lc_designer_entry_->setEnabled(false);
     addAction(lc_designer_entry_);
     connect(lc_designer_entry_, &QAction::triggered, this, &LcFilterForm::open_lc_designer);
-    auto* crystal_filter = new QAction(window_entries::crystal_filter, this);
-    addAction(crystal_filter);
-    connect(crystal_filter, &QAction::triggered, this,
-            [] { WindowServices::get().show(window_names::crystal_filter); });
     // The response of the design drawn, once RUN has drawn one.
     response_entry_ = add_filter_response_entry(this, [this] {
         if (drawn_) open_filter_response(lcfilter::designed_filter(*drawn_));
     });
+    // Beyond the LC filters: the crystal filter window, whatever has been drawn.
+    auto* crystal_filter = new QAction(window_entries::crystal_filter, this);
+    addAction(crystal_filter);
+    connect(crystal_filter, &QAction::triggered, this,
+            [] { WindowServices::get().show(window_names::crystal_filter); });
 }
 
 EntryBox* LcFilterForm::box(Entry which) const {
