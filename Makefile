@@ -74,6 +74,7 @@ bench: build
 	./$(BUILD)/tools/bench/morvanex-lc-synthesis-bench
 	./$(BUILD)/tools/bench/morvanex-active-bench
 	./$(BUILD)/tools/bench/morvanex-tool-run-bench
+	./$(BUILD)/tools/bench/morvanex-xtal-bench
 	./$(BUILD)/tools/bench/morvanex-handycalc-bench
 	./$(BUILD)/tools/bench/morvanex-rcfilter-bench
 	./$(BUILD)/tools/bench/morvanex-rfpsn-bench

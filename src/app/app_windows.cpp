@@ -15,6 +15,7 @@
 #include "pictures/picture_forms.h"
 #include "rcfilter/rc_filter_form.h"
 #include "rfpsn/rf_psn_form.h"
+#include "xtal/crystal_filter_form.h"
 
 namespace morvanex {
 
@@ -38,6 +39,7 @@ void register_program_windows() {
     windows.register_window(names::optimum, [] { return new OptimumForm(); });
     windows.register_window(names::lc_designer, [] { return new LcDesignerForm(); });
     windows.register_window(names::filter_response, [] { return new FilterResponseForm(); });
+    windows.register_window(names::crystal_filter, [] { return new CrystalFilterForm(); });
 }
 
 void start_program() {

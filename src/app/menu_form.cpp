@@ -1,5 +1,6 @@
 #include "app/menu_form.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "common/ui/qt_text_metrics.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 
@@ -122,6 +124,13 @@ void MenuForm::build_controls() {
             tool.window);
     }
     add_button({"Command4", "END", {10320, 5040, 975, 1095}, {14.25}}, [this] { end_program(); });
+    // Beyond the six tools: a right-click opens the crystal filter window.
+    setToolTip(window_entries::crystal_filter_tooltip);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* crystal_filter = new QAction(window_entries::crystal_filter, this);
+    addAction(crystal_filter);
+    connect(crystal_filter, &QAction::triggered, this,
+            [] { WindowServices::get().show(window_names::crystal_filter); });
 }
 
 void MenuForm::on_load() {

@@ -300,8 +300,9 @@ std::vector<NamedPlot> filter_plots(const DesignedFilter& design,
 std::vector<NamedPlot> plots_in_hz(const DesignedFilter& design,
                                    const std::vector<VariantCurves>& variants) {
     std::vector<NamedPlot> out;
-    const bool ladder =
-        design.designer == DesignerKind::LcFilter || design.designer == DesignerKind::LcDesigner;
+    const bool ladder = design.designer == DesignerKind::LcFilter ||
+                        design.designer == DesignerKind::LcDesigner ||
+                        design.designer == DesignerKind::CrystalFilter;
     if (design.shape == FilterShape::PhaseSplitter) {
         Plot balance = frequency_plot(design, "Amplitude balance", "Out over in (dB)");
         Plot phase = frequency_plot(design, "Phase difference", "Phase difference (degrees)");

@@ -52,6 +52,7 @@ RoundedDesign rounded_design(const DesignedFilter& design, const PartChoices& ch
         NamedCircuit copy = named;
         const std::string prefix = prefixed ? named.name + ": " : std::string();
         for (circuit::Element& e : copy.circuit.netlist.elements) {
+            if (named.exact(circuit::name_of(e))) continue;
             std::visit(
                 [&](auto& part) {
                     using T = std::decay_t<decltype(part)>;

@@ -27,12 +27,14 @@ void insert_series_loss(circuit::FilterCircuit& c, circuit::Node& end, const std
     c.netlist.add(circuit::Resistor{end, far, ohms, "R" + part + "_loss"});
 }
 
-circuit::FilterCircuit lossy_circuit(circuit::FilterCircuit c, const LossSettings& losses,
+circuit::FilterCircuit lossy_circuit(const NamedCircuit& named, const LossSettings& losses,
                                      double w) {
+    circuit::FilterCircuit c = named.circuit;
     // Indexes, not references: adding the resistors grows the list.
     const std::size_t parts = c.netlist.elements.size();
     for (std::size_t i = 0; i < parts; ++i) {
         circuit::Element e = c.netlist.elements[i];
+        if (named.exact(circuit::name_of(e))) continue;
         std::visit(
             [&](auto& part) {
                 using T = std::decay_t<decltype(part)>;
@@ -74,7 +76,7 @@ std::vector<NamedCircuit> with_losses(const std::vector<NamedCircuit>& circuits,
     std::vector<NamedCircuit> out;
     for (const NamedCircuit& n : circuits) {
         NamedCircuit lossy = n;
-        lossy.circuit = lossy_circuit(n.circuit, losses, w);
+        lossy.circuit = lossy_circuit(n, losses, w);
         if (real_op_amps && losses.gain_bandwidth_hz) {
             lossy.circuit = with_real_op_amps(std::move(lossy.circuit), *losses.gain_bandwidth_hz);
         }

@@ -14,6 +14,10 @@ double sweep_ratio(const DesignedFilter& design) {
         case FilterShape::Highpass:
             return 10;
         case FilterShape::Bandpass: {
+            // A crystal filter is a few hundredths of a per cent wide: a few widths either
+            // side, so that its skirts and the far-off floor below it show.
+            if (design.designer == DesignerKind::CrystalFilter)
+                return 1 + 6 * design.bandwidth_hz / design.cutoff_hz;
             const double widths = 1 + design.bandwidth_hz / design.cutoff_hz;
             return std::clamp(widths, 1.2, 10.0);
         }

@@ -135,7 +135,8 @@ void LcFilterForm::build_controls() {
     fit_captions();
     // The sheet is the window's own client area: its right-click offers the designer, once
     // a design has been drawn.
-    setToolTip(window_entries::lc_designer_tooltip);
+    setToolTip(window_entries::lc_designer_tooltip + QStringLiteral("\n") +
+               window_entries::crystal_filter_tooltip);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     lc_designer_entry_ = new QAction(window_entries::lc_designer, this);
     lc_designer_entry_->setEnabled(false);
@@ -145,6 +146,11 @@ void LcFilterForm::build_controls() {
     response_entry_ = add_filter_response_entry(this, [this] {
         if (drawn_) open_filter_response(lcfilter::designed_filter(*drawn_));
     });
+    // Beyond the LC filters: the crystal filter window, whatever has been drawn.
+    auto* crystal_filter = new QAction(window_entries::crystal_filter, this);
+    addAction(crystal_filter);
+    connect(crystal_filter, &QAction::triggered, this,
+            [] { WindowServices::get().show(window_names::crystal_filter); });
 }
 
 EntryBox* LcFilterForm::box(Entry which) const {

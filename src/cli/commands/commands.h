@@ -11,6 +11,7 @@ Command rfpsn_command();
 Command rcfilter_command();
 Command lc_command();
 Command lc_design_command();
+Command xtal_command();
 Command active_command();
 Command pad_command();
 Command convertor_command();

@@ -15,7 +15,7 @@ namespace morvanex::circuit {
 // Which curves and figures apply.
 enum class FilterShape { Lowpass, Highpass, Bandpass, PhaseSplitter };
 // Where the design came from: what its parts are made of and which losses apply.
-enum class DesignerKind { LcFilter, RcFilter, ActiveFilter, RfPsn, LcDesigner };
+enum class DesignerKind { LcFilter, RcFilter, ActiveFilter, RfPsn, LcDesigner, CrystalFilter };
 
 // One circuit of a design: an LC or active filter has one; the RC filter window draws three
 // ladders and a highpass; a phase splitter's two outputs are given as two circuits (the same
@@ -26,6 +26,17 @@ struct NamedCircuit {
     // Where one circuit is of another kind than the design (the RC sheet's highpass beside its
     // lowpass ladders).
     std::optional<FilterShape> shape = {};
+    // Parts taken as they are, by name: a crystal's motional arm and holder capacitance are
+    // no capacitor or inductor one buys or winds, so they are never rounded to a series,
+    // given no loss of a part's Q, nor drawn with a part's tolerance (the crystal's own Rm is
+    // in the circuit).
+    std::vector<std::string> exact_parts = {};
+
+    bool exact(const std::string& part) const {
+        for (const std::string& name : exact_parts)
+            if (name == part) return true;
+        return false;
+    }
 };
 
 struct DesignedFilter {

@@ -9,6 +9,16 @@ QString QtFileDialogService::save_path(QWidget* parent, const QString& title,
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
+QString QtFileDialogService::open_path(QWidget* parent, const QString& title,
+                                       const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, {}, filter);
+}
+
+QString ScriptedFileDialogService::open_path(QWidget* parent, const QString& title,
+                                             const QString& filter) {
+    return save_path(parent, title, {}, filter);
+}
+
 QString ScriptedFileDialogService::save_path(QWidget*, const QString&, const QString&,
                                              const QString&) {
     if (answers_.empty()) return {};

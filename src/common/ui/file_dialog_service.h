@@ -1,5 +1,5 @@
-// Where the user chooses a file to save to. Tests and the scenario driver answer the dialog
-// themselves, so that nothing waits on a modal dialog.
+// Where the user chooses a file to save to, or one to read. Tests and the scenario driver answer
+// the dialog themselves, so that nothing waits on a modal dialog.
 #pragma once
 
 #include <QString>
@@ -16,12 +16,15 @@ class FileDialogService {
     // ("CSV files (*.csv)").
     virtual QString save_path(QWidget* parent, const QString& title, const QString& suggested,
                               const QString& filter) = 0;
+    // An existing file to read (a measured batch); empty when cancelled.
+    virtual QString open_path(QWidget* parent, const QString& title, const QString& filter) = 0;
 };
 
 class QtFileDialogService : public FileDialogService {
   public:
     QString save_path(QWidget* parent, const QString& title, const QString& suggested,
                       const QString& filter) override;
+    QString open_path(QWidget* parent, const QString& title, const QString& filter) override;
 };
 
 // Answers each dialog with the next queued path; with none queued, as if cancelled.
@@ -29,6 +32,7 @@ class ScriptedFileDialogService : public FileDialogService {
   public:
     QString save_path(QWidget* parent, const QString& title, const QString& suggested,
                       const QString& filter) override;
+    QString open_path(QWidget* parent, const QString& title, const QString& filter) override;
     void queue(const QString& path) { answers_.push_back(path); }
 
   private:

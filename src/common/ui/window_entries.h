@@ -30,4 +30,9 @@ inline const QString lc_designer_tooltip = QStringLiteral(
     "Right-click: the LC designer, with this design: elliptic and any order, unequal "
     "terminations, the fewest parts for a mask");
 
+inline const QString crystal_filter = QStringLiteral("Crystal filter...");
+inline const QString crystal_filter_tooltip = QStringLiteral(
+    "Right-click, Crystal filter...: crystal ladder filters from measured crystals, every "
+    "family, a batch placed for the fewest trims");
+
 }  // namespace morvanex::window_entries
