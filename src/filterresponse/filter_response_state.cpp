@@ -143,6 +143,7 @@ FilterResponseState::YieldRefusal FilterResponseState::start_yield(const YieldSe
     YieldJob job;
     job.settings = settings;
     job.filter = exported_circuits().at(yield_circuit_).circuit;
+    job.exact_parts = exported_circuits().at(yield_circuit_).exact_parts;
     job.mask = mask;
     begin_yield(std::move(job));
     return YieldRefusal::None;

@@ -11,7 +11,7 @@ YieldResult run_yield_job(const YieldJob& job, const trials::Progress& progress,
     }
     if (job.filter) {
         return run_yield(*job.filter, job.settings, job.mask, job.frequencies, progress, cancel,
-                         threads, starter);
+                         threads, starter, job.exact_parts);
     }
     return {};
 }

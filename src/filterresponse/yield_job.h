@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/circuit/filter_circuit.h"
@@ -18,6 +19,7 @@ struct YieldJob {
     std::vector<double> frequencies;  // the sweep shown
     // A filter's run: one circuit and the level mask; a splitter's: its pair and its mask.
     std::optional<circuit::FilterCircuit> filter;
+    std::vector<std::string> exact_parts;  // the filter's parts kept as designed (a crystal's)
     YieldMask mask;
     std::optional<SplitterPair> splitter;
     SplitterMask splitter_mask;

@@ -112,7 +112,8 @@ std::optional<double> mask_reference_db(const circuit::FilterCircuit& nominal,
 YieldResult run_yield(const circuit::FilterCircuit& nominal, const YieldSettings& settings,
                       const YieldMask& mask, const std::vector<double>& frequencies,
                       const trials::Progress& progress, const std::atomic<bool>* cancel,
-                      int threads, const ThreadStarter& starter) {
+                      int threads, const ThreadStarter& starter,
+                      const std::vector<std::string>& exact_parts) {
     YieldResult result;
     if (settings.check() != YieldSettings::Refusal::None ||
         mask.check() != YieldMask::Refusal::None) {
@@ -125,7 +126,17 @@ YieldResult run_yield(const circuit::FilterCircuit& nominal, const YieldSettings
     // The filter's own parts come first in the driven netlist; the source and the
     // terminations after them stay as designed.
     const std::size_t own_parts = nominal.netlist.elements.size();
-    const trials::NetlistDraw draw = settings.netlist_draw();
+    trials::NetlistDraw draw = settings.netlist_draw();
+    if (!exact_parts.empty()) {
+        draw.with_rule(
+            [&exact_parts](const circuit::Element& part) {
+                return std::find(exact_parts.begin(), exact_parts.end(), circuit::name_of(part)) !=
+                       exact_parts.end();
+            },
+            [](const circuit::Element& nominal_part, circuit::Element& trial, trials::Generator&) {
+                trial = nominal_part;
+            });
+    }
     std::vector<bool> in_pass;
     for (double f : frequencies) in_pass.push_back(f >= mask.pass_low_hz && f <= mask.pass_high_hz);
     trials::CurveSpread levels(trials, frequencies.size(), kLevelBins);

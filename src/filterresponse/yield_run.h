@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/thread_starter.h"
@@ -100,11 +101,13 @@ struct YieldResult {
 // their checks (else an empty result). Trial i draws from a generator seeded from the seed
 // and i alone, so the result is the same for any number of threads (0: one per core; the
 // calling thread is one of them, the others come from `starter`, and those it refuses are
-// done without).
+// done without). The parts named in `exact_parts` (a crystal's motional arm and holder
+// capacitance) are kept as designed in every trial.
 YieldResult run_yield(const circuit::FilterCircuit& nominal, const YieldSettings& settings,
                       const YieldMask& mask, const std::vector<double>& frequencies,
                       const trials::Progress& progress = {},
                       const std::atomic<bool>* cancel = nullptr, int threads = 0,
-                      const ThreadStarter& starter = {});
+                      const ThreadStarter& starter = {},
+                      const std::vector<std::string>& exact_parts = {});
 
 }  // namespace morvanex::filterresponse

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "filterresponse/filter_curves.h"
 #include "filterresponse/filter_response_state.h"
@@ -52,6 +54,15 @@ TEST(FilterYield, SameTrialsWhateverTheThreadsAndExactPartsAllPass) {
     // With exact parts every trial is the nominal filter, 3 dB or more inside the mask.
     EXPECT_GE(all.margins[0], 0);
     EXPECT_NEAR(all.median[kSweepIntervals / 2], *level_db_at(c, d.cutoff_hz), 1e-9);
+
+    // Parts named exact (a crystal's motional arm) stay as designed whatever the tolerances:
+    // with every part so named, every trial is the nominal filter again.
+    std::vector<std::string> names;
+    for (const circuit::Element& e : c.netlist.elements) names.push_back(circuit::name_of(e));
+    const YieldResult kept = run_yield(c, s, mask, f, {}, nullptr, 1, {}, names);
+    EXPECT_EQ(kept.yield, 1);
+    EXPECT_EQ(kept.margins.front(), all.margins.front());
+    EXPECT_EQ(kept.margins.back(), all.margins.back());
 }
 
 TEST(FilterYield, RefusesAMaskAndSettingsNoFilterCouldMeet) {
