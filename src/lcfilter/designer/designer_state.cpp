@@ -126,6 +126,31 @@ const std::vector<synthesis::Part>& LcDesignerState::parts() const {
 
 Entered LcDesignerState::shown() const {
     Entered e = entered_of(settings_);
+    if (synthesis::has_stopband(settings_.family)) {
+        // The stopband in force, whichever of its two figures was given: the edge the
+        // attenuation set, or the attenuation the edge gives.
+        Settings in_force = settings_;
+        const double edge = ladder_.prototype.stop_edge;
+        switch (settings_.response) {
+            case synthesis::ResponseType::Lowpass:
+                in_force.stop_edge_hz = settings_.pass_edge_hz * edge;
+                break;
+            case synthesis::ResponseType::Highpass:
+                in_force.stop_edge_hz = settings_.pass_edge_hz / edge;
+                break;
+            case synthesis::ResponseType::Bandpass:
+                in_force.stop_edge_hz = settings_.bandwidth_hz * edge;
+                break;
+        }
+        in_force.stop_attenuation_db = ladder_.prototype.stop_attenuation_db;
+        const Entered figures = entered_of(in_force);
+        if (edge > 0) {
+            const Box derived = settings_.stopband_given == synthesis::StopbandGiven::Attenuation
+                                    ? Box::StopEdge
+                                    : Box::StopAttenuation;
+            e.text(derived) = figures.text(derived);
+        }
+    }
     const Entered coupled = entered_of(coupled_settings_, e);
     // The coil's boxes and choices keep the coupled design's values under a ladder too.
     for (Box b : {Box::Inductance, Box::CoilQ, Box::CapacitorQ}) e.text(b) = coupled.text(b);

@@ -493,8 +493,16 @@ void LcDesignerForm::show_outcome(const lcfilter::designer::Outcome& outcome, Bo
             lcfilter::designer::Entered shown = state_.shown();
             if (refill == Boxes::Read) {
                 const lcfilter::designer::Entered typed = entered();
+                // An elliptic ladder's stopband boxes show the stopband in force (the edge its
+                // attenuation set); other boxes the design did not read keep what was typed.
+                const bool stopband_in_force =
+                    !lcfilter::designer::coupled(shown.choices) &&
+                    lcfilter::synthesis::has_stopband(shown.choices.family);
                 for (lcfilter::designer::Box b : lcfilter::designer::kBoxes) {
-                    if (!lcfilter::designer::box_read(b, shown.choices))
+                    const bool stopband = b == lcfilter::designer::Box::StopEdge ||
+                                          b == lcfilter::designer::Box::StopAttenuation;
+                    if (!lcfilter::designer::box_read(b, shown.choices) &&
+                        !(stopband && stopband_in_force))
                         shown.text(b) = typed.text(b);
                 }
             }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/design_ranges.h"
 #include "common/si_number.h"
 
 namespace morvanex::lcfilter::designer {
@@ -44,6 +45,10 @@ std::optional<CoupledRefusal> field_refusal(const CoupledSettings& s) {
     if (!positive_finite(s.bandwidth_hz)) {
         return refused(F::Bandwidth, "Bandwidth", "must be above 0 Hz.");
     }
+    if (!ranges::frequency_in_range(s.center_hz))
+        return refused(F::Centre, "Centre", "from 1 Hz to 10 GHz.");
+    if (!ranges::frequency_in_range(s.bandwidth_hz))
+        return refused(F::Bandwidth, "Bandwidth", "from 1 Hz to 10 GHz.");
     if (s.bandwidth_hz > kWidestFraction * s.center_hz) {
         return refused(F::Bandwidth, "Bandwidth",
                        "at most 30 % of the centre (" +
@@ -54,6 +59,8 @@ std::optional<CoupledRefusal> field_refusal(const CoupledSettings& s) {
     if (!positive_finite(s.inductance_h)) {
         return refused(F::Inductance, "Inductance", "must be above 0 H.");
     }
+    if (!(s.inductance_h >= kMinInductanceH && s.inductance_h <= kMaxInductanceH))
+        return refused(F::Inductance, "Inductance", "from 1 nH to 10 H, a coil one can wind.");
     if (s.coil_q && !positive_finite(*s.coil_q)) {
         return refused(F::CoilQ, "Coil Q", "must be above 0 (or empty for a lossless coil).");
     }
@@ -65,6 +72,10 @@ std::optional<CoupledRefusal> field_refusal(const CoupledSettings& s) {
         return refused(F::SourceR, "Source R", "must be above 0 Ω.");
     }
     if (!positive_finite(s.load_ohms)) return refused(F::LoadR, "Load R", "must be above 0 Ω.");
+    if (!ranges::resistance_in_range(s.source_ohms))
+        return refused(F::SourceR, "Source R", "from 0.1 Ω to 1 MΩ.");
+    if (!ranges::resistance_in_range(s.load_ohms))
+        return refused(F::LoadR, "Load R", "from 0.1 Ω to 1 MΩ.");
     return std::nullopt;
 }
 

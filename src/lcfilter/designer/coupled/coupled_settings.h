@@ -21,6 +21,9 @@ constexpr int kMinResonators = 2;
 constexpr int kMaxResonators = 8;
 // The coupling formulas are narrow-band: beyond this share of the centre they mislead.
 constexpr double kWidestFraction = 0.30;
+// A coil one can wind.
+constexpr double kMinInductanceH = 1e-9;
+constexpr double kMaxInductanceH = 10;
 
 // Which entry a refusal of these settings names.
 enum class CoupledField {
