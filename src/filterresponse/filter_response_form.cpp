@@ -425,7 +425,9 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
                    &pass_loss_),
              QStringLiteral("dB")},
             {QStringLiteral("Stop frequency"),
-             field("MaskStopFrequency", "", QStringLiteral("Hz, outside the passband"),
+             field("MaskStopFrequency", "",
+                   QStringLiteral("Hz, outside the passband and within the plots (such as "
+                                  "4.8M)"),
                    &stop_frequency_),
              QStringLiteral("Hz")},
             {QStringLiteral("Attenuation there"),
@@ -499,7 +501,8 @@ void FilterResponseForm::show_default_mask() {
     }
     const filterresponse::YieldMask& m = state_.default_yield_mask();
     pass_loss_->setText(number_text(std::round(m.pass_loss_db * 100) / 100));
-    stop_frequency_->setText(number_text(std::round(m.stop_hz)));
+    // As every frequency box of the program takes and shows it ("4.82215M").
+    stop_frequency_->setText(qtext(si_text(m.stop_hz, 6)));
     stop_attenuation_->setText(number_text(m.stop_db));
 }
 
@@ -578,7 +581,7 @@ void FilterResponseForm::start_yield() {
     } else {
         filterresponse::YieldMask m = state_.default_yield_mask();
         m.pass_loss_db = number_in(pass_loss_).value_or(NAN);
-        m.stop_hz = number_in(stop_frequency_).value_or(NAN);
+        m.stop_hz = parse_si_number(stop_frequency_->text().toStdString(), "Hz").value_or(NAN);
         m.stop_db = number_in(stop_attenuation_).value_or(NAN);
         why = state_.start_yield(s, m);
     }

@@ -67,7 +67,8 @@ std::string yield_refusal_text(FilterResponseState::YieldRefusal why) {
         case R::PassLoss:
             return "Passband loss limit: enter a number of dB above 0.";
         case R::StopFrequency:
-            return "Stop frequency: enter a frequency above 0 Hz outside the passband.";
+            return "Stop frequency: enter a frequency outside the passband, within the span the "
+                   "plots show.";
         case R::StopAttenuation:
             return "Attenuation there: enter a number of dB above 0.";
         case R::PhaseErrorLimit:
