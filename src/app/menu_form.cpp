@@ -1,5 +1,6 @@
 #include "app/menu_form.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "common/ui/qt_text_metrics.h"
 #include "common/ui/sheet_view.h"
 #include "common/ui/twips.h"
+#include "common/ui/window_entries.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
 
@@ -122,6 +124,13 @@ void MenuForm::build_controls() {
             tool.window);
     }
     add_button({"Command4", "END", {10320, 5040, 975, 1095}, {14.25}}, [this] { end_program(); });
+    // The window's own client area: its right-click tells where the program came from.
+    setToolTip(window_entries::about_tooltip);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* about = new QAction(window_entries::about, this);
+    addAction(about);
+    connect(about, &QAction::triggered, this,
+            [] { WindowServices::get().show(window_names::about); });
 }
 
 void MenuForm::on_load() {

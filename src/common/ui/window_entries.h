@@ -30,4 +30,9 @@ inline const QString lc_designer_tooltip = QStringLiteral(
     "Right-click: the LC designer, with this design: elliptic and any order, unequal "
     "terminations, the fewest parts for a mask");
 
+// The main menu's right-click.
+inline const QString about = QStringLiteral("About Morvanex...");
+inline const QString about_tooltip = QStringLiteral(
+    "Right-click, About Morvanex...: the version, the licence and the libraries it is built on");
+
 }  // namespace morvanex::window_entries

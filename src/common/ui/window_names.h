@@ -25,5 +25,7 @@ inline const QString optimum = QStringLiteral("Optimum");
 // What a designed filter really does, and the LC ladder designer beyond the tables.
 inline const QString filter_response = QStringLiteral("FilterResponse");
 inline const QString lc_designer = QStringLiteral("LcDesigner");
+// Where the program came from: its version, licence and libraries.
+inline const QString about = QStringLiteral("About");
 
 }  // namespace morvanex::window_names
