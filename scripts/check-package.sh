@@ -11,9 +11,17 @@
 #   loader would fall back to): a right-click on the AF PSN graph opens the response window,
 #   which draws plots, and the process's memory map names the file it loaded; the output
 #   module, looked up in the same folder, resolves every symbol and exports its entry points;
+# - the desktop: the AppStream metainfo and the desktop entry validate, the icon is there as
+#   SVG and as PNG at every size of the icon theme;
+# - the licence: the copyright file in Debian's machine-readable format under GPL-3+, and every
+#   source file and script of the tree with its SPDX line (scripts/add-spdx-headers.sh --check);
+# - without a display: `morvanex --help` and `--version` answer, `--version --verbose` (the
+#   About window's text) names the package's version, as morvanex-cli's does, and `morvanex`
+#   alone says it needs a desktop session and exits 1;
 # - lintian finds no error.
 #
-# Needs: dpkg-deb, xvfb-run (xvfb, xauth), xdotool, lintian.
+# Needs: dpkg-deb, xvfb-run (xvfb, xauth), xdotool, lintian, appstreamcli (appstream),
+# desktop-file-validate (desktop-file-utils).
 # Usage: scripts/check-package.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 self=$(realpath "$0")
@@ -79,6 +87,54 @@ fields_and_files() {
             return 1
         fi
     done
+}
+
+# The menu entry, the software centres' entry and the icons, as a desktop finds them.
+desktop_metadata() {
+    local metainfo=$usr/share/metainfo/org.morvanex.Morvanex.metainfo.xml side png
+    [[ -f $metainfo ]] || { echo "missing: $metainfo"; return 1; }
+    appstreamcli validate --no-net --explain "$metainfo" || return 1
+    appstreamcli validate-tree --no-net "$scratch" || return 1
+    desktop-file-validate "$usr/share/applications/morvanex.desktop" || return 1
+    # The releases come from the changelog: the package's version is the newest.
+    grep -q "<release version=\"$(dpkg-deb -f "$deb" Version)\"" "$metainfo" ||
+        { echo "the metainfo does not name the package's version"; return 1; }
+    [[ -f $usr/share/icons/hicolor/scalable/apps/morvanex.svg ]] || { echo "no SVG icon"; return 1; }
+    for side in 16 32 48 64 128 256; do
+        png=$usr/share/icons/hicolor/${side}x${side}/apps/morvanex.png
+        file -b "$png" | grep -q "PNG image data, $side x $side" ||
+            { echo "no $side px icon: $(file -b "$png" 2>&1)"; return 1; }
+    done
+}
+
+licence() {
+    local copyright=$usr/share/doc/morvanex/copyright
+    head -n 1 "$copyright" |
+        grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        { echo "the copyright file is not in the machine-readable format"; return 1; }
+    grep -q '^License: GPL-3+$' "$copyright" || { echo "no GPL-3+ in the copyright"; return 1; }
+    bash scripts/add-spdx-headers.sh --check
+}
+
+# No display of any kind: Qt must not be reached before the arguments are read.
+without_display() {
+    local version verbose cli_verbose status=0
+    version=$(dpkg-deb -f "$deb" Version)
+    (
+        unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+        "$usr/bin/morvanex" --help | grep -q '^usage: morvanex ' || { echo "--help"; exit 1; }
+        [[ $("$usr/bin/morvanex" --version) == "morvanex $version" ]] || { echo "--version"; exit 1; }
+        verbose=$("$usr/bin/morvanex" --version --verbose) || exit 1
+        cli_verbose=$("$usr/bin/morvanex-cli" --version --verbose) || exit 1
+        echo "$verbose"
+        [[ $(head -n 1 <<<"$verbose") == "morvanex $version" &&
+            $(head -n 1 <<<"$cli_verbose") == "morvanex-cli $version" &&
+            $(tail -n +2 <<<"$verbose") == "$(tail -n +2 <<<"$cli_verbose")" ]] ||
+            { echo "the About texts do not name version $version alike"; exit 1; }
+        "$usr/bin/morvanex" 2>"$scratch/no-display.err" && status=0 || status=$?
+        cat "$scratch/no-display.err"
+        [[ $status -eq 1 ]] && grep -q 'needs a desktop session.*morvanex-cli' "$scratch/no-display.err"
+    )
 }
 
 cli_default_design() {
@@ -171,6 +227,9 @@ check "fields, version and files" fields_and_files
 check "morvanex-cli computes the default design" cli_default_design
 check "morvanex-cli refuses in English with the package's translations" cli_in_english
 check "the output module loads and exports its entry points" output_module_loads
+check "the metainfo, the desktop entry and the icons" desktop_metadata
+check "the licence: copyright file and SPDX lines" licence
+check "the program answers --help and --version without a display" without_display
 
 # The window checks on a private virtual display, counted here.
 counts=$(mktemp)

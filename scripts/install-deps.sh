@@ -22,6 +22,7 @@ packages=(
   time  # GNU time as /usr/bin/time, for scripts/measure-startup.sh
   dpkg-dev file  # `make package`: dpkg-shlibdeps finds the package's dependencies in its ELF files
   lintian xdotool  # scripts/check-package.sh: the package's lint, and a right-click on its window
+  appstream desktop-file-utils  # scripts/check-package.sh: the metainfo and the desktop entry validate
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "afpsn/optimum/optimum_form.h"
 #include "afpsn/rc_table_form.h"
 #include "afpsn/response/response_form.h"
+#include "app/about_form.h"
 #include "app/menu_form.h"
 #include "common/ui/window_names.h"
 #include "common/ui/window_services.h"
@@ -40,6 +41,7 @@ void register_program_windows() {
     windows.register_window(names::lc_designer, [] { return new LcDesignerForm(); });
     windows.register_window(names::filter_response, [] { return new FilterResponseForm(); });
     windows.register_window(names::crystal_filter, [] { return new CrystalFilterForm(); });
+    windows.register_window(names::about, [] { return new AboutForm(); });
 }
 
 void start_program() {

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "app/app_windows.h"
+#include "app/early_answers.h"
 #include "app/first_paint_exit.h"
 #include "app/language_choice.h"
 #include "common/ui/program_icon.h"
@@ -10,6 +12,11 @@
 #include "common/ui/window_services.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer without a display; without one the windows cannot open.
+    if (const std::optional<int> status =
+            morvanex::answer_before_windows(argc, argv, stdout, stderr)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     morvanex::keep_vector_state_clean(app);
     QApplication::setApplicationName(QStringLiteral("Morvanex"));

@@ -124,13 +124,19 @@ void MenuForm::build_controls() {
             tool.window);
     }
     add_button({"Command4", "END", {10320, 5040, 975, 1095}, {14.25}}, [this] { end_program(); });
-    // Beyond the six tools: a right-click opens the crystal filter window.
-    setToolTip(window_entries::crystal_filter_tooltip);
+    // Beyond the six tools, the window's own right-click: the crystal filter window, and
+    // where the program came from.
+    setToolTip(window_entries::crystal_filter_tooltip + QLatin1Char('\n') +
+               window_entries::about_tooltip);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* crystal_filter = new QAction(window_entries::crystal_filter, this);
     addAction(crystal_filter);
     connect(crystal_filter, &QAction::triggered, this,
             [] { WindowServices::get().show(window_names::crystal_filter); });
+    auto* about = new QAction(window_entries::about, this);
+    addAction(about);
+    connect(about, &QAction::triggered, this,
+            [] { WindowServices::get().show(window_names::about); });
 }
 
 void MenuForm::on_load() {

@@ -3,6 +3,7 @@
 
 #include "afpsn/network/spice_export.h"
 #include "cli/command.h"
+#include "common/about/build_facts.h"
 #include "common/language/shown_text.h"
 #include "common/text_file.h"
 
@@ -74,7 +75,8 @@ void write_overall_help(std::ostream& out) {
         out << "  " << c.name << std::string(width - c.name.size() + 2, ' ') << c.summary << '\n';
     }
     out << "\nOptions:\n  --help          show this help (or a command's: COMMAND --help)\n"
-           "  --version       show the version\n"
+           "  --version       show the version (--version --verbose: the commit built from,\n"
+           "                  the licence and the libraries with their versions and licences)\n"
            "  --language ja|en  the language of refusals (default: the desktop's)\n\n"
         << suffix_help() << '\n';
     write_exit_statuses(out);
@@ -268,7 +270,15 @@ int run_cli(const std::vector<std::string>& given, std::ostream& out, std::ostre
         return 0;
     }
     if (first == "--version") {
-        out << kProgram << ' ' << version() << '\n';
+        const bool verbose = args.size() > 1 && args[1] == "--verbose";
+        if (args.size() > (verbose ? 2u : 1u)) {
+            return usage_error(err, nullptr, "unexpected argument '" + args[verbose ? 2 : 1] + "'");
+        }
+        if (verbose) {
+            out << about::facts_text(about::build_facts(), std::string(kProgram));
+        } else {
+            out << kProgram << ' ' << version() << '\n';
+        }
         return 0;
     }
     for (const Command& command : commands()) {

@@ -15,6 +15,9 @@ expect_status() {  # expect_status STATUS ARGS...
 
 expect_status 0 afpsn
 expect_status 0 --version
+expect_status 0 --version --verbose
+grep -q '^Licence: .*(GPL-3.0-or-later)$' /tmp/morvanex-cli-out.$$ || fail "--version --verbose names no licence"
+expect_status 2 --version --bogus
 expect_status 0 lc --help
 expect_status 0 lc-design --help
 expect_status 1 afpsn --stages 12 --language ja

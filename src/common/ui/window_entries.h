@@ -35,4 +35,9 @@ inline const QString crystal_filter_tooltip = QStringLiteral(
     "Right-click, Crystal filter...: crystal ladder filters from measured crystals, every "
     "family, a batch placed for the fewest trims");
 
+// The main menu's right-click.
+inline const QString about = QStringLiteral("About Morvanex...");
+inline const QString about_tooltip = QStringLiteral(
+    "Right-click, About Morvanex...: the version, the licence and the libraries it is built on");
+
 }  // namespace morvanex::window_entries

@@ -27,5 +27,7 @@ inline const QString filter_response = QStringLiteral("FilterResponse");
 inline const QString lc_designer = QStringLiteral("LcDesigner");
 // Crystal ladder filters from measured crystals.
 inline const QString crystal_filter = QStringLiteral("CrystalFilter");
+// Where the program came from: its version, licence and libraries.
+inline const QString about = QStringLiteral("About");
 
 }  // namespace morvanex::window_names
