@@ -426,8 +426,7 @@ void FilterResponseForm::build_yield_panel(QWidget* panel) {
              QStringLiteral("dB")},
             {QStringLiteral("Stop frequency"),
              field("MaskStopFrequency", "",
-                   QStringLiteral("Hz, outside the passband and within the plots (such as "
-                                  "4.8M)"),
+                   QStringLiteral("Hz, 1 Hz to 10 GHz outside the passband (such as 4.8M)"),
                    &stop_frequency_),
              QStringLiteral("Hz")},
             {QStringLiteral("Attenuation there"),
@@ -501,8 +500,8 @@ void FilterResponseForm::show_default_mask() {
     }
     const filterresponse::YieldMask& m = state_.default_yield_mask();
     pass_loss_->setText(number_text(std::round(m.pass_loss_db * 100) / 100));
-    // As every frequency box of the program takes and shows it ("4.82215M").
-    stop_frequency_->setText(qtext(si_text(m.stop_hz, 6)));
+    // As every frequency box of the program takes and shows it, to the hertz ("4.822154M").
+    stop_frequency_->setText(qtext(si_text(std::round(m.stop_hz), 7)));
     stop_attenuation_->setText(number_text(m.stop_db));
 }
 

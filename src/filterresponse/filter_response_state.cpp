@@ -140,11 +140,9 @@ FilterResponseState::YieldRefusal FilterResponseState::start_yield(const YieldSe
         case YieldMask::Refusal::None:
             break;
     }
-    // The stop frequency is judged on the curves shown: within the span swept.
-    const std::vector<double>& swept = variants_.front().curves.frequencies;
-    if (!(mask.stop_hz >= swept.front() && mask.stop_hz <= swept.back())) {
-        return YieldRefusal::StopFrequency;
-    }
+    // Within the program's frequencies (not the span plotted: the default mask of a narrow
+    // bandpass may lie beyond it, where the engine reads the trials all the same).
+    if (!ranges::frequency_in_range(mask.stop_hz)) return YieldRefusal::StopFrequency;
     YieldJob job;
     job.settings = settings;
     job.filter = exported_circuits().at(yield_circuit_).circuit;

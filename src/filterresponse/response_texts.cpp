@@ -67,8 +67,7 @@ std::string yield_refusal_text(FilterResponseState::YieldRefusal why) {
         case R::PassLoss:
             return "Passband loss limit: enter a number of dB above 0.";
         case R::StopFrequency:
-            return "Stop frequency: enter a frequency outside the passband, within the span the "
-                   "plots show.";
+            return "Stop frequency: enter a frequency from 1 Hz to 10 GHz outside the passband.";
         case R::StopAttenuation:
             return "Attenuation there: enter a number of dB above 0.";
         case R::PhaseErrorLimit:

@@ -43,11 +43,12 @@ class AboutTest : public QObject {
         QVERIFY(menu);
         QCOMPARE(menu->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(menu->toolTip().contains(window_entries::about));
+        // The last entry, after the crystal filter's.
         const QList<QAction*> entries = menu->actions();
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.front()->text(), QStringLiteral("About Morvanex..."));
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries.back()->text(), QStringLiteral("About Morvanex..."));
         QVERIFY(!WindowServices::get().find(window_names::about));
-        entries.front()->trigger();
+        entries.back()->trigger();
         testing::settle();
         Form* about = WindowServices::get().find(window_names::about);
         QVERIFY(about);
