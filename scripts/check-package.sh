@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that `make package` left in the build folder, as a user would get
 # it: unpacked into a scratch folder with `dpkg-deb -x`, the programs run from there.
 # - its fields and files: version as the changelog's top entry and `morvanex-cli --version`,

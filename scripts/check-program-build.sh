@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # After `make program` (what `make run` builds), before anything else is built: the modules
 # the program opens on first use are there, and the program paints its start-up design on a
 # virtual display from that build alone. A module missing here would otherwise be found by a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Wall time of morvanex-cli from process start to exit for one design of each kind, the
 # median and the slowest of many runs. The budget is 20 ms a run.
 #   scripts/measure-cli.sh [build/src/cli/morvanex-cli] [runs]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program's start-up: the time from launch until the start-up window shows its
 # default design, and the peak memory (maximum resident set size) on the way there. A bare Qt 6
 # window (tools/startup-baseline) is measured in the same run, on the same virtual X display,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays every scenario on a real X server (Xvfb) instead of Qt's offscreen platform, so window
 # activation and focus come from the platform as they do on a desktop.
 set -euo pipefail

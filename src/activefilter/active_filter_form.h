@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form8: the active (Sallen-Key) filter designer. The user picks the type and the method,
 // enters the cutoff, the key capacitance and the order (Enter after each), and RUN draws the
 // schematic with every value on the window's own canvas.

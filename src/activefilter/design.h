@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Component values of the three Sallen-Key designs, each with the text the sheet prints.
 // Resistances are in kOhm and capacitances in nF, so 1/(2 pi f C) becomes
 // 1000000 / (2 pi f C). Every formula uses PAI and is evaluated in the order written.

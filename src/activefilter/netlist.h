@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Sallen-Key design as one circuit: its stages chained from node "in", stage 1 first, to
 // the last stage's output "out". Each stage ends in its op-amp, so the filter needs no source
 // or load impedance: an ideal source and an open output.

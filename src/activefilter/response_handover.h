@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sallen-Key design of the last RUN, described for the filter response window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The active filter sheet: the schematic of a design, one op-amp stage after another from
 // left to right (orders 7 and 8 put the last stage on a second row), every component value
 // beside its symbol, then the method, the cutoff and, for the gain lowpass, the amplitude.

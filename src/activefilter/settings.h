@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The active filter window's settings and the checks of its entry boxes. The window holds a
 // Settings, runs a box's check on Enter, shows the message that goes with a refusal and puts
 // the box's default text back; the stored value has then been reset here already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage tables of the six response methods. A filter of order n (2 to 8) is a chain of
 // ceil(n/2) stages; each stage has a frequency factor f (its natural frequency over the
 // cutoff) and a quality factor Q. For an odd order stage 1 is the first-order section, whose

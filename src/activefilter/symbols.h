@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbols of the active filter sheet, in its user units (1024 x 768 across the window),
 // drawn with straight lines in the sheet's foreground colour. Each is placed by one reference
 // point; y grows downward.

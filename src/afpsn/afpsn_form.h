@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form4: the wide-range AF PSN design window, the program's start-up window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pole placement of a wide-range AF phase-shift network: two lines of first-order all-pass
 // sections whose phase difference stays near 90 degrees over the audio band.
 //

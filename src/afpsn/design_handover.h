@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a window hands an AF PSN design to the window that shows it as a table of R and C
 // values. The receiving window implements this; the giver finds it by the window's name
 // (WindowServices::show_as) and knows nothing else of it.

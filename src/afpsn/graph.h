@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase-difference graph of an AF PSN design: phase difference in degrees against
 // frequency on a log axis from 10 Hz to 100 kHz, magnified to span 89.0 to 90.6 degrees.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refusals of the AF PSN design window and of its R and C table, as the windows show
 // them and the command line prints them.
 #pragma once

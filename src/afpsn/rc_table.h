@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The R and C table of an AF PSN design: the schematic strip of both lines with every
 // stage's pole frequency, the grid texts of the resistors and capacitors, and the edit that
 // keeps a stage's pole frequency when the user types a new R or C.

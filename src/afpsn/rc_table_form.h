@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2: the R and C table of an AF PSN design, with a schematic strip of both lines and a
 // grid of resistor and capacitor values the user may edit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The R and C table's message boxes: its help texts and its refusals, each with its title.
 #pragma once
 

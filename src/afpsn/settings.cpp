@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "afpsn/settings.h"
 
 #include "afpsn/design.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of the AF PSN window as the user last accepted them, and the checks RUN makes
 // before it designs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows and how it starts: shared by the program and the scenario driver.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For start-up measurements only: ends the program once the start-up window has painted its
 // default design, so that launch-to-design time and peak memory can be timed from outside.
 #pragma once

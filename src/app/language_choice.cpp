@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/language_choice.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's language at start: `--language ja|en` when given, else the desktop's.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main menu draws: the sample design in its picture box, the picture's caption and
 // the notice block that tells a new user how the tools work.
 #pragma once

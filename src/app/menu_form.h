@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1: the main menu, hub of the six tools. Loaded afresh each time a tool's back button
 // shows it; each tool button unloads it and shows that tool.
 #pragma once

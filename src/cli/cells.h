@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cells of a report from the numbers the tools compute, in the units they compute them in.
 #pragma once
 

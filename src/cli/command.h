@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A subcommand of morvanex-cli: its options, and what it computes from them through the
 // same core calls its window makes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // morvanex-cli: the tools' figures without a window, for scripts, notebooks and Makefiles.
 #include <filesystem>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the command line takes them. A physical value is given in its SI unit (Hz, ohm,
 // F, H, V, W), optionally scaled by a suffix and followed by the unit's name: 3600k, 3.6MHz,
 // 22n, 22nF, 1400nH, 50, 50ohm. "m" is milli and "M" mega, as SI writes them; "meg" is mega

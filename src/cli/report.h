@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a command prints: single figures and tables of them, each figure as the text its
 // window shows and, for programs, the number behind it in SI units. Written as a readable
 // table (the default), as JSON or as CSV.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SPICE netlists the commands write with --spice: each tool's circuits as its netlist
 // builder makes them from the design the command printed, driven as the engine drives them
 // (a 1 V source, the terminations), with an AC sweep two decades either side of the design's

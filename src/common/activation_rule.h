@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decides when a window's Activate handler runs. Several windows redraw on Activate, so it
 // must fire when the user comes back from another window of the program (a picture window,
 // the R and C table) and on a window's first showing, but not when a message box closes over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the designs of the windows of our own are made for: every frequency a user gives
 // (an edge, a centre, a width, a stop edge) from 1 Hz to 10 GHz, every termination from
 // 0.1 ohm to 1 megohm. Wide enough for every real design and no wider: beyond them a value

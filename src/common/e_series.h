@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferred-number series parts are sold in (E6 to E96), and the nearest value of one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boost.Math's elliptic integrals and Jacobi functions, without the <iostream> one of their
 // headers (ellint_rc.hpp) includes and never uses.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which typed characters reach an entry box. Only characters are filtered; editing keys
 // (arrows, Delete, Home, End) are not characters and always work.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the program shows and reads them: pattern formatting, the plain text of a
 // number, text to number, and the two numeric helpers every formula uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the windows share, written as the window definitions give them (&H00BBGGRR&).
 #pragma once
 

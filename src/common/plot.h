@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plot as data: what a chart shows, described without any drawing library, so the curves,
 // ranges and markings of a response window are built and tested in the core, and the window
 // hands the description to whatever draws it.

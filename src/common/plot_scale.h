@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scales and bars shared by the plots the core builds: steps of 1, 2 and 5 times a power of
 // ten, the count axis of a histogram, and a histogram's bars.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fewer points for drawing a curve: a chart strokes every segment of a series to find what the
 // pointer is over, so a 401-point curve costs its drawing library four times a 100-point one.
 // Points that lie on the straight line between their neighbours, within a small part of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window of our own remembers across runs, as texts by key. The windows' settings are
 // turned into these and back in the core, where a value remembered is held to the same checks
 // as a value typed: a missing, damaged or refused one is simply not used.

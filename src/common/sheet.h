@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that retains its drawing: a list of lines, arcs and texts with the drawing state
 // of a classic canvas (user scale, current point, foreground colour, font size and bold).
 // Every item keeps the user coordinates it was drawn with and the mapping in force at that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values as a user types them into a box of a window of our own: a decimal number with an
 // optional SI suffix and the unit's name ("30M", "7.3MHz", "220p", "50", "50Ω"), and the
 // same values written back that way ("7.3M", "1.234n").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a whole file the way a careful program saves: never a partial file at the
 // destination, and the destination treated as the user's file, not ours to recreate. Every
 // file the program writes (the command line's netlists, every export of every window, text

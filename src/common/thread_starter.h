@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program starts its threads. A system at its process limit refuses a thread; the
 // work must then go on without it (or say it cannot start), never end the program. The
 // starter is a value so that tests can hand in one that refuses as such a system would.

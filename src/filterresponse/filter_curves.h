@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine says a design's circuits do over a sweep and after a step, kept as curves
 // the plots, figures, read-out and exports read.
 #pragma once

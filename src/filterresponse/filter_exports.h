@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the filter response window writes, made whole in memory: the curves and the
 // parts list as CSV, a SPICE netlist through the one writer, a Touchstone file of a ladder.
 #pragma once

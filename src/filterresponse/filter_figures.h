@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures shown beside the plots, read from the engine: what a builder asks of each kind
 // of filter (ripple, the -3 dB edge, the harmonics' attenuation; a bandpass's centre loss and
 // band; an active filter's peak; the step's overshoot; a phase splitter's 90 degrees).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a designer hands the filter it has drawn to the window that shows what the filter really
 // does (response, parts you can buy, losses, yield, exports). The receiving window implements
 // FilterHandover; a designer finds it by the window's name (WindowServices::show_as) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plots of a designed filter as data (common/plot.h): which apply to which kind of
 // filter, and each variant shown (ideal, parts, with losses) as a series of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right-click "Response..." of a designer's drawing, which opens the filter response
 // window on the design drawn: one way for every designer, the tooltip saying so.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "filterresponse/filter_response_form.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FilterResponse: what a designed filter really does. The LC, RC and active filter windows,
 // the RF PSN worksheet and the LC designer hand it their design (filter_handover.h); it shows
 // the engine's curves, the figures a builder asks for, the parts one can buy and the losses

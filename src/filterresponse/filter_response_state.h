@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the filter response window shows, without Qt: the design handed over, the user's
 // choices (parts one can buy, losses, the RC filters' terminations), and what the engine
 // answers for them (curves, step responses, figures, the parts list). Every change that is

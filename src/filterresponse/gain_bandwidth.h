@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least gain-bandwidth each op-amp of an active filter needs, found with the engine: the
 // lowest for which, with that op-amp a one-pole one and the others ideal, the filter's gain
 // stays within kGainBandwidthToleranceDb of the ideal filter's over the passband (up to the

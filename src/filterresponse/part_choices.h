@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parts one can buy: each kind rounded to the series the user chose, the rounded circuits and
 // the list of what was rounded from what.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real parts' losses: an inductor's and a capacitor's Q at the design frequency as a
 // resistance in series with it (R = wL / Q, R = 1 / (wCQ)).
 #pragma once

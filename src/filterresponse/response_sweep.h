@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequencies a designed filter is shown over: spaced evenly on a log scale, with the
 // design's own frequency (the cutoff or the centre) one of them, so that the plotted curve
 // passes through it exactly.

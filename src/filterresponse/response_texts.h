@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter response window's words that the command line prints too: its refusals (each
 // naming the box refused), the yield's texts and the seed box's reading. Qt-free, so that the
 // window and the command line say the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Yield of a phase splitter: its two outputs are one network read at two places, so a trial
 // draws each part of the network once, within its tolerance, and both outputs see that part.
 // Over the band the phase difference must stay within a limit of the design's target and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Yield against a mask: many filters with every one of the filter's own parts drawn at random
 // within its tolerance (the terminations, the system the filter sits in, stay exact), and what
 // share of them still meets the mask (the passband no lower than a loss limit below the

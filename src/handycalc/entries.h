@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Enter in the pad, level and resonance boxes of the handy calculator does to the stored
 // inputs: the box's checks, then the value stored. On a refusal nothing changes.
 #pragma once

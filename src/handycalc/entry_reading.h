@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a box of the handy calculator reads its text when Enter is pressed.
 #pragma once
 

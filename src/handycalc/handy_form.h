@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form7: the handy calculator. Five small calculators on one sheet: pi and T attenuator
 // pads with a minimum-loss impedance convertor, impedance measurement, level conversion and
 // LC resonance. Enter in a box checks and stores its value; the sheet and the level boxes

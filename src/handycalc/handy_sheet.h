@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handy calculator's sheet: five schematics (pi pad, T pad, convertor pad, the
 // measuring set-up, the resonance circuit) on a 640 x 480 user scale, annotated with the
 // values computed from the calculator's stored inputs.

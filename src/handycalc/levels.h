@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One signal level in six units, always converted through the rms voltage in millivolts;
 // the power units assume a 50-ohm load. dBu is decibels relative to 1 uV rms here.
 #pragma once

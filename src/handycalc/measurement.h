@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Impedance measurement from two voltage readings, with and without a known resistor: the
 // output impedance of a stage (the resistor loads its output) and its input impedance (the
 // resistor sits in series between the signal source and the input).

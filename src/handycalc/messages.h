@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handy calculator's refusals, as the window shows them and the command line prints them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resistive pads: the pi and T attenuators for one impedance and an attenuation in dB, and
 // the minimum-loss pad that matches two different impedances. All values in ohms.
 #pragma once

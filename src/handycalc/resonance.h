@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series resonance of an inductor and a capacitor, 2 pi f = 1 / sqrt(L C), in the units of
 // the boxes: MHz, nH and pF (the constant 1e9 makes them fit).
 #pragma once

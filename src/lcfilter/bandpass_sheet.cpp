@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bandpass sheet: parallel resonators (a capacitor and a coil, each to ground) at odd
 // positions, series resonators (a coil and a capacitor in the main wire) at even ones. Orders
 // 3 and 5 fit on one row; 7 and 9 go on in a second row that begins with the S6 coil.

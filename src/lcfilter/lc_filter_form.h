@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form5: the LC ladder filter designer. The user picks the type, the method and the order,
 // types the frequencies and impedances (Enter after each), and RUN draws the schematic with
 // every value on the window's own canvas. Its right-click opens the LC designer with the

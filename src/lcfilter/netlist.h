@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC ladders as circuits, built from the values the scaling computes (not their printed,
 // rounded texts), in farads and henries. Parts are named by position: C1, L2, C3 ... for the
 // lowpass and highpass; the bandpass resonator at position k has Ck and Lk, and a split end

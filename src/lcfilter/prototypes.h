@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Normalised lowpass prototypes of the LC ladders: for each design method and odd order n
 // (3, 5, 7, 9), the element values g1 ... gn of a ladder between 1-ohm terminations with its
 // cutoff at 1 rad/s. The scaling turns them into real lowpass, highpass and bandpass parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC ladder the window has drawn, described for the filter response window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frequency and impedance scaling of a prototype into real parts: a lowpass pi ladder, a
 // highpass T ladder or a bandpass of alternating parallel and series resonators, each value
 // brought into a readable unit and printed by its role's pattern. For the bandpass the end

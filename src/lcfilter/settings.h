@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC filter window's design settings as plain values, the rules for accepting an entry
 // and the checks RUN makes before it draws. The window owns one Settings, feeds it from its
 // controls, turns each refusal into its message box and draws with draw_design.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the LC sheets: starting a sheet, and printing a value at its place, its number
 // and unit together or apart where the drawing leaves little room.
 #pragma once

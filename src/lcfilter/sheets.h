@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC filter sheet: the designed ladder as a schematic with every part's value printed
 // beside its symbol, the impedance at both ends, the frequencies and the method.
 //

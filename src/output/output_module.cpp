@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module opened on demand for printing and SVG writing (see common/ui/output_module.h):
 // the only code of the program that needs Qt's print support and SVG libraries.
 #include <QPainter>

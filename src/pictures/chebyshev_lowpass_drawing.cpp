@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample active lowpass: Chebyshev 0.25 dB, 6 poles, cutoff 3400 Hz, designed by the
 // active filter tool itself as a unity-gain Sallen-Key chain with its default 22 nF key
 // capacitance. The graph plots the gain the circuit engine finds for the designed parts, so

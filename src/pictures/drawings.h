@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Schematics of the sample circuits, drawn on a Sheet (plain drawing, no windows).
 #pragma once
 

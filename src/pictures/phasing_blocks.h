@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stages that the phasing SSB generator and the phasing SSB detector have in common,
 // drawn in the units of the schematic symbols.
 #pragma once

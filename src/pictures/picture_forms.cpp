@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/picture_forms.h"
 
 #include "common/ui/controls.h"

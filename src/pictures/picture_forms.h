@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference picture windows: each shows one drawing of a sample circuit beside the tool
 // window that opened it, and has no behaviour of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two D flip-flops as a Johnson counter: clocked together at 4f, the first takes the inverted
 // output of the second and the second the output of the first. Each output is a square wave
 // at f, and the second follows the first by one clock period, a quarter of the output's.

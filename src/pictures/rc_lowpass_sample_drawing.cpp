@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample data of the RC filter designer: the response in dB of its three lowpass ladders
 // designed for 1000 Hz with a 100 nF key capacitor, from 10 Hz to 100 kHz, solved by the
 // circuit engine on the ladders as built (so every section is loaded by the next one), driven

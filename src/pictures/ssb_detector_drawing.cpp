@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A phasing SSB detector for a 455 kHz IF: two product detectors fed with the BFO 90 degrees
 // apart, the two audio outputs turned a further 90 degrees apart by the AF PSN, and their sum
 // keeps one sideband while the other cancels.

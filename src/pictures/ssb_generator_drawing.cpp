@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A phasing SSB generator for 455 kHz: the audio is split by the AF PSN into two lines 90
 // degrees apart, the carrier by the RF PSN; each pair drives a balanced modulator and the sum
 // of the two DSB signals keeps one sideband.

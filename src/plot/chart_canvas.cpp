@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot module (see common/ui/plot_canvas.h): the only code of the program that needs
 // Qt Charts. A canvas is a chart view that shows one Plot at a time.
 #include <QAreaSeries>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart's grid, axis lines and tick marks, drawn by its view under the chart's items instead
 // of by Qt Charts.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The passive RC filters of one cutoff frequency and one key capacitor: a one-section lowpass
 // (and its mirror, the one-section highpass), and two- and three-section lowpass ladders whose
 // impedance rises tenfold from section to section. Every section of the two-section ladder has

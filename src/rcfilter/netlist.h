@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RC filters of a design as circuits: the three lowpass ladders (one, two and three
 // sections, each a series resistor followed by a capacitor to ground) and the one-section
 // highpass, between the source and load impedances the caller gives (an ideal source and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rcfilter/rc_filter_form.h"
 
 #include <QLabel>

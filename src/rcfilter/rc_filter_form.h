@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form6: the passive RC filter designer. Its sheet shows four schematics annotated with the
 // component values for the cutoff frequency and key capacitor last accepted.
 #pragma once

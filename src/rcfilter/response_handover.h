@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RC filters the sheet shows, described for the filter response window: the three
 // lowpass ladders and the highpass, each between the terminations the window sets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two inputs of the RC filter window as last accepted, the checks of their entry boxes,
 // and the check a redraw makes before it computes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RC filter window's sheet: four fixed schematics (lowpass ladders of one, two and three
 // sections and a one-section highpass), annotated with the component values of a design.
 // User scale (0, 0) top-left to (250, 150) bottom-right, y downward.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two 90-degree splitting networks of the RF PSN worksheet, for one radio frequency.
 //
 // RC network: a transistor phase splitter drives two R-C branches between its collector and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Enter in each of the worksheet's eight boxes does to the networks: the checks in their
 // order, and the values stored and recomputed. A box whose text is no number counts as empty.
 // On a refusal the network keeps every value it had.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two networks of the RF PSN worksheet as circuits, in ohms, farads and henries.
 #pragma once
 

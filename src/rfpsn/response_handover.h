@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet's two networks, described for the filter response window, each as its two
 // outputs in two circuits whose outputs are compared: the high-frequency network's far end
 // "out" and input side "in"; the RC network's branch 2 ("out2", which lags) and branch 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rfpsn/rf_psn_form.h"
 
 #include <QLabel>

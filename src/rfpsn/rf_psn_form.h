@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form3: the RF PSN worksheet. The left half is the RC calculator over its phase splitter
 // drawing, the right half the coupled-winding network's calculator over its drawing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RF PSN worksheet's drawing on the window's canvas: the RC phase splitter network on the
 // left (user scale (0, -10) to (190, 90)), the coupled-winding network on the right (user
 // scale (0, 0) to (9000, 6000)), both over the whole canvas. The component values of the RC

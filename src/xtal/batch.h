@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A measured batch of crystals: one a line, "fs, Lm or Cm, Cp, Rm", every figure but fs
 // optional (an empty cell), values with SI suffixes and units ("4.9152MHz, 95mH, 4.2p, 12").
 // A first line of names ("fs,lm,cp,rm", in any order, "cm" for Cm) says which column is which;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quartz crystal near its series resonance: the motional arm (Lm, Cm, Rm in series) with the
 // holder capacitance Cp across it. Lm and Cm are tied by fs, so one of them is typed and the
 // other follows; the loss is given as Rm or as the unloaded Q at fs.

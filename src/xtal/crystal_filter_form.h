@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CrystalFilter: crystal ladder filters from the crystals on the bench. The crystal's model
 // (typed, or measured with the oscillator and a switched series capacitor), the family,
 // order and width; the ladder's coupling and trim capacitors, end resistance and match; a

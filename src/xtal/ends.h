@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match from a ladder's end resistance to the system impedance at the filter's centre: an
 // L-network (the shunt capacitor on the side of the higher resistance, the series inductor
 // toward the lower) or a transformer (its turns ratio, filter side to system side).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes a crystal ladder is designed for, and the normalised coefficients of each, read
 // from the lowpass prototype the LC synthesis computes for it (never from printed tables).
 // The minimum-loss form is the ladder whose prototype has every g-value 1: all couplings and

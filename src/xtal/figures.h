@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the built ladder does, from the circuit engine: its centre, its -3, -6 and -60 dB
 // bandwidths, the shape factor 60/6, the ripple, the insertion loss at the best point of the
 // passband, and how far below it the far-off floor lies that the holder capacitance leaves

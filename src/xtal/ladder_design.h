@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lower-sideband crystal ladder: crystals in series, a capacitor to ground between each
 // two, the end resistances at both ends, and in series with each crystal the capacitor that
 // brings its mesh to the frequency of the highest mesh (none where it is already there).

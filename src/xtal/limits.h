@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a crystal's figures may be: the same limits for the boxes, the measuring panel and a
 // batch's lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oscillator method with a switched series capacitor: the oscillator runs at the
 // crystal's series resonance fs with the crystal alone, and higher, at f2, with a known
 // capacitor Cs in series, where the crystal's reactance cancels that of Cs. Across Cp the

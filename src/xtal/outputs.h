@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the crystal filter gives out: its texts, the parts list, the batch with its picks, the
 // SPICE netlist (from the engine's one writer) and the design as the filter response window
 // takes it.

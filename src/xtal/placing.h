@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which crystals of a batch go where. A mesh next to two coupling capacitors runs higher than
 // one at an end, so a ladder of identical crystals needs trims at the ends and the inner
 // meshes that run lower; from a batch, a crystal whose own fs sits below the others by just

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "xtal/s21_meter.h"
 
 #include <cmath>

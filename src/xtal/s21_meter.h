@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // |S21| of a terminated filter in dB, from the engine, for the many solves a search makes:
 // the circuit is stamped once and solved at each frequency asked.
 #pragma once

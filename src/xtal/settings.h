@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the crystal filter window's boxes and choices hold, and what a design is asked for.
 // Each box's text is read with its SI suffix ("4.9152M", "95m", "4p"); a box that is no
 // number, or whose value is refused, is named in the message and nothing is recomputed.

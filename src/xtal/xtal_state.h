@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crystal filter window without its widgets: the settings in force and the ladder they
 // make, the batch shown and where its crystals were placed. What is entered is designed or
 // refused as a whole; a refusal names the box and changes nothing. The command line drives

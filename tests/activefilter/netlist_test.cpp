@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sallen-Key designs as the circuit engine solves them: the whole chain from the stage
 // tables through the component formulas to the built circuit.
 #include "activefilter/netlist.h"

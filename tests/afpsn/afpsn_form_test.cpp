@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The AF PSN design window (Form4) with the real fonts: what it publishes to the R and C
 // table after a design, the picture box's size, and a layout in which every caption can be
 // read whole. Behaviour seen by the user is in tests/scenarios/afpsn_*.scn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response and optimum windows under a language whose decimal mark is a comma
 // (de_DE.UTF-8, set by the test's environment): every CSV row has as many fields as its
 // header, and the figures the windows show keep "." as the point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finished design for tests of what is drawn or tabulated from it.
 #pragma once
 

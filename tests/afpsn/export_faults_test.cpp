@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every export of the response and optimum windows, their parts lists' too, against the file
 // faults of support/export_faults.h: modes kept, read-only files and folders refused, links
 // written through, a full disk that keeps the old file, the longest name, no temporary file.

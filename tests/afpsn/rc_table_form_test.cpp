@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The R and C table window: what the scenario dump cannot show (the background of cells that
 // are not current, the printed image, where the strip's texts land in the real font).
 #include <QLabel>

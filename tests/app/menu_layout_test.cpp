@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu laid out with the real fonts: every text can be read whole, nothing covers the
 // notice, and the sample graph's labels keep apart.
 #include <QFontMetricsF>

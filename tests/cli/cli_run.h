@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs morvanex-cli in process, as the tests call it.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real morvanex-cli: exit statuses and standard error in the desktop's language, --spice
 # to a path that cannot be written, and that the program needs no Qt library but Qt Core.
 set -u

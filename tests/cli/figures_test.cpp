@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each command prints the texts its window prints for the same inputs: the worked examples of
 // every tool, read back from the command's JSON.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output formats: every command's JSON parses and carries each figure's text with its
 // number in SI units, CSV has one line per figure, and the help lists every option.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line numbers reach a box as the text a user would type there: SI suffixes and unit
 // names shift the decimal point, never round.
 #include <gtest/gtest.h>

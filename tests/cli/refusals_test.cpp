@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows refuse, the commands refuse with the same message on standard error and
 // exit status 1; what no window could be given is a usage error with exit status 2.
 #include <gtest/gtest.h>

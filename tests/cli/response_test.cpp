@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --response: the filter response window's figures, parts grid, exports and yield of the
 // design a command made, each the text the window's own state gives for the same design and
 // the same choices.

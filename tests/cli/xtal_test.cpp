@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // xtal: the crystal filter window's figures, refusals and files from the command line.
 #include <gtest/gtest.h>
 #include <unistd.h>

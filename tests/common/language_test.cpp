@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English: texts translated where they are shown, Japanese untouched.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing and SVG writing through the output module, which the program opens the first time
 // they are used (and which the test finds in the build tree as the program does).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curves thinned for drawing: nothing a person could see is lost, the ends and the gaps stay.
 #include "common/plot_thinning.h"
 

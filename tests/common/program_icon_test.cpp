@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon is built from raw pixels in the program's resources.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file of the windows of our own: nothing read or written until the program
 // names the file, and a damaged file gives the windows their defaults, never a crash.
 #include <QFile>

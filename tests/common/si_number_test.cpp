@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values typed with SI suffixes and units, and written back so that they read the same.
 #include "common/si_number.h"
 

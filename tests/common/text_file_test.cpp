@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a text file over what is already there: modes kept, links written through, refusals
 // with their reasons, and never a temporary file left behind.
 #include <gtest/gtest.h>

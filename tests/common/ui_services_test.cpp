@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window, canvas and dialog layer on Qt's offscreen platform.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule by which the random-event run judges every number the program shows.
 #include <QJsonDocument>
 #include <QJsonObject>

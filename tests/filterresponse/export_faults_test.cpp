@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every export of the filter response window (on the LC filter window's start bandpass) and of
 // the LC designer window (on the ladder it opens with) against the file faults of
 // support/export_faults.h: modes kept, read-only files and folders refused, links written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the filter response window writes: the Touchstone file read back, and the SPICE
 // netlist run through ngspice, each against the curves the window plots.
 #include <gtest/gtest.h>

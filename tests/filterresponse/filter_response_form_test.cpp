@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter response window's work that scenarios cannot see: cancelling a yield run and
 // closing the window during one, a run the system gives no thread, and what the exports write.
 // What the user sees is in tests/scenarios/filter_response_*.scn.

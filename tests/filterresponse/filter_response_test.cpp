@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the filter response window plots for each tool's design, against the closed forms the
 // designs are made from, and what parts one can buy and real losses do to them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Yield against a mask: the same trials whatever the threads, every filter passing with exact
 // parts, the mask's refusals, and cancelling; a phase splitter's yield against its phase
 // error and balance limits; a run of each filter of a sheet of several.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A figure the calculator shows must be a plain number: no "Inf", no "NaN", no "-.0".
 #pragma once
 

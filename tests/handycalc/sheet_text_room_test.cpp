@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handy calculator's sheet in the real font: the input impedance ("Unrealistic" or its
 // figure) stands clear of the amplifier triangle and the rest of the measuring set-up.
 #include <QTest>

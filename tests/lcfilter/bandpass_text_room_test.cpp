@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC window's bandpass sheet in the real font: the numbers of the input end's capacitor
 // (or of its divider, with an impedance change) stand clear of the drawing and of the other
 // texts before the first coil, for every method and order over a range of designs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an LC sheet back in the tests: its items as short, comparable descriptions.
 #pragma once
 

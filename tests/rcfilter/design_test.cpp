@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RC filter designer's values as the sheet prints them and its entry checks.
 #include "rcfilter/design.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RC filters as the circuit engine solves them, against circuit theory.
 #include "rcfilter/netlist.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RC filter window: what a scenario dump cannot show (the value of pi each drawing used,
 // the printed image).
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RF PSN worksheet's calculators: the worked examples as the boxes show them, the checks
 // of every box in their order, and both networks checked against circuit theory.
 #include "rfpsn/design.h"

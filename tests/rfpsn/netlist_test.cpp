@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RF PSN networks as the circuit engine solves them: two outputs 90 degrees apart at the
 // working frequency.
 #include "rfpsn/netlist.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RF PSN worksheet: what a scenario dump cannot show (the printed image).
 #include <QPushButton>
 #include <QTest>

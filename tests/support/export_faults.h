@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file faults every export of a window of our own is checked against, what a careful admin
 // or a hostile user puts in its way: a private or group-writable file keeps its mode, a
 // read-only file is refused and stays as it was, a symbolic link is written through, a full

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the locale NAME (such as de_DE.UTF-8) in the folder DIR, for tests run with
 # LOCPATH=DIR: no root needed, and the machine's own locales stay as they are. Needs the
 # locale sources of Debian's `locales` package.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // S21 between other terminations, from S-parameters referred to one impedance at both ports:
 // through the impedance matrix, by hand, to check what the engine computed for another
 // reference.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a drawing back: the texts and lines of a Sheet, in drawing order, for tests.
 #pragma once
 

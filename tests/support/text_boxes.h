@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a sheet's items land on its canvas, in twips, with texts measured in the real font:
 // for tests that check that texts stand apart from each other and from the drawing.
 #pragma once

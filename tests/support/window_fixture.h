@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window test needs: the program started as a user starts it, with message boxes and
 // printing recorded instead of shown, and the event loop run until the windows are quiet.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A measured batch: read whole or refused whole, designed crystal by crystal so that unequal
 // crystals give the same filter as identical ones, placed for the fewest trims, and exported
 // as a SPICE netlist that ngspice agrees with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crystal ladders of every family against the family's own prototype, checked with the
 // circuit engine: lossless crystals with and without holder capacitance, 4, 6 and 8 of them.
 #include <gtest/gtest.h>

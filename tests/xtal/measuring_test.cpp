@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oscillator method gives back the crystal its readings were computed from, Cp included,
 // and refuses readings that describe no crystal.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crystal filter's state: what is entered is designed or refused whole, the refusal naming
 // the box; the defaults design; the texts state the centre, both widths and the ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the active filter sheet. RUN and every activation of the window design and draw
 // the whole filter on the user-interface thread; with the repaint that follows, the largest
 // design (order 8) must stay well under 20 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the AF PSN pole placement. The balancing search runs on the user-interface thread
 // on every RUN and every activation of the design window, so one design must stay well below
 // anything a user could notice (the aim is under 0.5 ms for the default design).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the AF PSN window's RUN: from the press to the graph drawn. RUN designs the
 // network (the balancing search), draws the axes and about 2350 curve segments onto the
 // picture box's Sheet and paints it; all of it runs on the user-interface thread under the

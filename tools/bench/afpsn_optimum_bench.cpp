@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the optimum AF PSN: one design of 3 sections per line over 300-3000 Hz with its
 // true worst suppression (budget 1 ms), and the search for the fewest sections (budget 10 ms),
 // both for a target met at 3 per line and for one that 20 per line over the widest band miss.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of what the optimum window computes for one Design (budget 20 ms from Enter to the
 // window redrawn): the design, the fewest-sections search, the classic network beside it, the
 // curves over the shown band and the plot built from them. The heaviest case is 20 sections

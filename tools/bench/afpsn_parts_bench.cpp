@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the parts one can build for an AF PSN: the capacitors-first search for the optimum
 // network of 10 sections per line over 300-3000 Hz (budget 200 ms), for each resistor make, and
 // 10,000 trials of matched parts over 200 frequencies (budget 1 s on two cores, as for

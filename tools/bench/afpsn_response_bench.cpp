@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the AF PSN response: one 200-point sweep of the largest design (what the response
 // graph redraws; budget 5 ms), its true worst in-band suppression, and a tolerance analysis of
 // 10,000 trials over 200 frequencies (budget 1 s on two cores).

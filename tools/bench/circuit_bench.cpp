@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the circuit engine: a response window's sweep of an LC bandpass (S21, S11 and group
 // delay at 400 frequencies; budget 2 ms for nine poles) of the LC window's bandpass: 3600 kHz
 // centre, 800 kHz bandwidth, 500 ohm terminations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the filter response window: from a design handed over to its plots drawn (budget
 // 50 ms once the plot module is loaded), and a yield run of 1,000 trials of the 9-pole LC
 // bandpass over the window's 401 frequencies on two threads (budget 0.5 s), and one of the RF

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the handy calculator's Enter: an accepted value clears the sheet, draws the five
 // schematics, computes and prints every value, and the window repaints. It all runs on the
 // user-interface thread, so from Enter to the sheet redrawn must stay within 20 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of an LC filter RUN in the core: the settings check and the whole sheet of the
 // largest design, a 9-pole bandpass with its ends tapped. RUN and the window's activation
 // draw on the user-interface thread; with the repaint that follows, a RUN should stay well

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the LC ladder synthesis in the core: a 15th-order ladder of each family between
 // unequal terminations (budget 1 ms; the designer window synthesizes on every change of a
 // setting), an 11th-order elliptic one, and the fewest-parts search for the 7.3 MHz harmonic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of the benchmarks that paint or open windows: fonts, widgets and painting need
 // an application, but no display (Qt's offscreen platform unless another is chosen).
 #include <benchmark/benchmark.h>

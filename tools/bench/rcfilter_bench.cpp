@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the RC filter window's Enter: from the key to the sheet redrawn. Enter stores the
 // value, draws the four schematics, computes the design and prints its values, and the sheet
 // is painted; the aim is 20 ms. Every design draws the same items, so the largest is the one

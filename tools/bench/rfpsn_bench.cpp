@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the RF PSN worksheet's Enter: from the key to the sheet redrawn. The costliest
 // Enter is one in a high-frequency box: it checks the boxes, redraws both networks (about 150
 // lines, arcs and texts), rewrites a box and prints the capacitor, and the sheet is painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From RUN to the window repainted, in the real tool windows: the click runs the checks, the
 // design and the drawing, and the window is then painted whole (controls included, so this is
 // an upper bound of what the user waits for). Each window is set to the largest design it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the crystal filter's core: one ladder designed (8 crystals with Cp, Chebyshev
 // 0.5 dB, 2.4 kHz at 4.9 MHz), the widest bandwidth its crystals allow, the window's whole
 // Design (ladder, limit, engine figures), and 8 crystals placed from a batch of 50.

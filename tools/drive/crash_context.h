@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a random run was doing, kept where a dying process can still print it: a crash (a
 // fatal signal), a sanitizer's report or a hang (an event that outlives the watchdog) ends
 // with the seed, the event and the events before it, so the run can be replayed.

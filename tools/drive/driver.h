@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a scenario against the real windows, one command a line (`#` starts a comment):
 //   start                  start the program (again, after END)
 //   click W.C              click a control

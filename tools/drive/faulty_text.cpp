@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "faulty_text.h"
 
 #include <QJsonArray>

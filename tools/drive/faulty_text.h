@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number the program shows must read as a number. "nan" and "inf" (any case, signed or
 // not: the text of a failed computation) and a negative zero ("-0", "-0.", "-.0", "-.00":
 // a rounded tiny negative value) are faults wherever they appear: on a control, in a grid

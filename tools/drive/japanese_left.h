@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of a state that still hold Japanese: what an English run must never show.
 #pragma once
 

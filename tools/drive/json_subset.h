@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a dump against what a scenario expects, where the expectation names only what
 // matters:
 // - an object matches when each of its keys matches the same key of the actual object;

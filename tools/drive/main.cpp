@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // morvanex-drive: runs the program's real windows on Qt's offscreen platform and plays a
 // scenario from a file (or standard input), printing each dump as one line of JSON.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user events over every window the program can reach: clicks on the controls a user
 // can operate, typing (sensible values and hostile ones), Enter in boxes, grid cells, keys,
 // right-click menu entries, choices in lists, activations and close boxes. Clicking the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of every loaded window as one JSON object: windows, their controls and
 // canvases, the messages shown since the previous dump, and whether the program has ended.
 // Each window also names the control that holds its keyboard focus (`focus`, "" when none)

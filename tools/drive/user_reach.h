@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user can reach in the program's windows: the controls they can operate, the control
 // that receives their keys and the entries of a control's right-click menu. The driver refuses
 // anything else, the dump reports it and the random player chooses among it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // morvanex-bare-window: the yardstick for the program's start-up. A plain Qt window of the
 // AF PSN window's size that quits right after its first paint, so that scripts/
 // measure-startup.sh can compare launch-to-first-paint time and peak memory with the program's.

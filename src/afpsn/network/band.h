@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band of frequencies the AF PSN windows of our own work over, and the rule its edges
 // follow: one rule for the response, its tolerance runs and the optimum design.
 #pragma once

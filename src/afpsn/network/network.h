@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An AF PSN as built from R and C values: two lines of first-order all-pass sections, each an
 // op-amp with an input and a feedback resistor, and the section's R in series to the
 // non-inverting input with its C to ground.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The AF PSN as a netlist for the circuit engine, with the names its SPICE export shows: the
 // source VIN drives node "in"; section k of the upper line has its minus and plus inputs at
 // "u<k>m" and "u<k>p" and its output at "u<k>", its parts RIu<k> (input), RFu<k> (feedback),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a window hands a built AF PSN network to the window that shows what it does. The
 // receiving window implements this; the giver finds it by the window's name
 // (WindowServices::show_as) and knows nothing else of it.

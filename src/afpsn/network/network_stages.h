@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each line of an AF PSN as the circuit engine's first-order stages, fitted from each section's
 // own netlist: what the fast response, the worst-suppression search and the tolerance runs
 // evaluate, far more often than a nodal solve per frequency would allow.

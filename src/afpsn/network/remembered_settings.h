@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band and the tolerance settings of the response window as remembered values: what a
 // user set last, offered again at the next start when it still passes the checks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency response of an AF PSN built from its R and C values: both lines as cascades
 // of first-order all-pass sections (network.h), the phase of each line, their difference, the
 // amplitude ratio and the suppression of the opposite sideband.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both lines of an AF PSN as a plain SPICE3 netlist with an AC sweep, for a circuit
 // simulator: each ideal op-amp is a voltage-controlled voltage source of very large gain.
 #pragma once

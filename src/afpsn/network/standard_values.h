@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding parts to the values one can buy: resistors to the E96 series, capacitors to E24.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tolerance analysis of an AF PSN: many networks with every part drawn at random within its
 // tolerance, and what share of them still suppresses the opposite sideband well enough.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worst suppression of a network as every AF PSN window prints it (the parts list, the
 // response and optimum windows).
 #pragma once

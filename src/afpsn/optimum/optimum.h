@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optimum AF PSN: the equiripple 90-degree network of Orchard and Darlington. For a band
 // f1..f2 and n first-order sections in all, the poles
 //   p_r = sqrt(f1 f2) sqrt(k') sn(u_r, k) / cn(u_r, k),  u_r = (2r - 1) K(k) / (2n),

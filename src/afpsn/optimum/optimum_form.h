@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Optimum: the equiripple AF PSN for a band. The fewest sections per line that reach a
 // target suppression, the poles with their R and C for a chosen count (optionally rounded to
 // standard values), its worst suppression, its curve beside the classic AF PSN of as many

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the optimum window shows, as data: the optimum network's suppression curve beside the
 // classic AF PSN of as many sections, the texts of its figures, and its CSV export.
 #pragma once

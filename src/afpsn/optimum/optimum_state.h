@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optimum window without its widgets: the settings in force, the design, the fewest
 // sections for the target, and the classic AF PSN compared with. Settings entered are
 // designed or refused as a whole; only a design from accepted settings is ever shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optimum window's refusals and its note on the classic design, as the window shows them
 // and the command line prints them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PSN one can build: capacitors from a series the builder buys (E6, E12, E24) or from the
 // values they own, then each resistor made for its section's pole from one E96 part or a
 // series pair. The impedance level of each section is free within a range, so the search

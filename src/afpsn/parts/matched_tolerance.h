@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matched parts in a tolerance run: the parts come from a batch whose common error is drawn
 // within the tolerance, and parts of one batch agree within a matching figure. A batch is the
 // whole network (all capacitors from one reel, all resistors from another) or one section

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capacitor values a builder owns, typed as a list: "1n 2.2n 4.7n 10n 22n 47n". Each
 // value is a number with an optional suffix (p, n, u or µ) and an optional "F"; a bare number
 // is in nF, the unit of the parts grid. Blanks, commas and semicolons separate the values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts list's controls, as the response and optimum windows both show them: where the
 // capacitors come from (Capacitors), how resistors are made (Resistors), the values owned
 // (MyValues), the range of each section's resistor (LevelLow, LevelHigh), the list's worst

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts list of a PSN without its widgets, as the response and optimum windows keep it:
 // the settings in force (where the capacitors come from, how resistors are made, the range of
 // the impedance level), the poles to build, the list found or the pole that cannot be placed,

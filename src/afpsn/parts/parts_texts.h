@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts list's texts, as both windows show them: refusals naming the box, the pole that
 // cannot be placed, the grid of parts as they are bought, and the worst suppression.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A resistor made to a value: one E96 part, or two in series (E96 + E96, or E24 + E24 for
 // those who stock E24), whichever comes closest.
 #pragma once

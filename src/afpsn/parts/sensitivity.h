@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What to trim: how much of the worst in-band suppression each section's parts cost when they
 // are off. A section's pole depends on R times C alone and its gain on the feedback over the
 // input resistor alone, so one figure serves R and C, and one the input and feedback pair.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The histogram of a tolerance run's matched trials drawn over its independent ones, on axes
 // that hold both, so that what matching buys reads at a glance.
 #pragma once

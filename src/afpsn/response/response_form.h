@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Response: what an AF PSN built from its parts really does. The phase difference and the
 // opposite-sideband suppression over a band, the worst in the band, the same for the parts
 // rounded to standard values, a tolerance analysis run in the background, and exports of

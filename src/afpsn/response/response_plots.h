@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the response window shows, as data: the phase-difference and suppression plots over a
 // band, the histogram of a tolerance run, the cursor read-out and the CSV of the curves.
 #pragma once

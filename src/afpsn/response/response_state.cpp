@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "afpsn/response/response_state.h"
 
 #include "afpsn/network/standard_values.h"

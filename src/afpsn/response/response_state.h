@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response window without its widgets: the network shown and its parts rounded to
 // standard values, the band in force and the responses over it, and the tolerance runs. Every
 // change the user makes goes through here, so the window's rules (a band refused or applied,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response window's figures and refusals as texts, as the window shows them and the
 // command line prints them, and how it reads its count and seed boxes.
 #pragma once

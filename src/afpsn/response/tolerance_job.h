@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tolerance run as the response state starts it and a background thread (or the command
 // line) carries it out: everything the run needs, copied, so that the window may change
 // meanwhile; with matched parts, their run follows the independent one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // active: the active filter window's RUN: Sallen-Key stages of a lowpass or highpass.
 #include <cctype>
 

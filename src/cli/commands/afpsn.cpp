@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // afpsn: the AF PSN design window's RUN. rc-table: its R and C table, with edits.
 #include "afpsn/graph.h"
 #include "afpsn/network/response.h"

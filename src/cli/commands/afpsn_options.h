@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The AF PSN design window's settings and the R and C table's edits as options, shared by
 // the commands that start from an AF PSN design.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands, one a tool window or a computation of one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handy calculator's five calculators, one command each: pad, convertor, impedance,
 // level and resonance.
 #include "cli/cells.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lc: the LC filter window's RUN: a lowpass, highpass or bandpass ladder of a prototype.
 #include <algorithm>
 #include <cctype>

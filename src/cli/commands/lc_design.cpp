@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lc-design: the LC designer window's Design and Find fewest parts, its parts grid, its
 // fewest-parts grid, the nearest ladders it offers when one cannot be built, and its SPICE
 // and Touchstone exports.

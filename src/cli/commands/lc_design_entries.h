@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What lc-design's options put into the LC designer window's choices and boxes: the window's
 // own starting texts, overwritten by each option given. The box texts are read by the
 // window's entry reading, not here: a number the window refuses is refused with its message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // psn-response: the response window's worst suppression and tolerance yield of an AF PSN.
 // psn-optimum: the optimum window's equiripple design and the fewest sections for a target.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts list both AF PSN commands print when asked for one, as the windows' parts grid
 // shows it: capacitors first, each resistor made for its pole, and what each section costs.
 #pragma once

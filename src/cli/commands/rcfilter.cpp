@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rcfilter: the RC filter window's four filters for a cutoff frequency and a key capacitor.
 #include "cli/cells.h"
 #include "cli/commands/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter response window from the command line: the figures beside its plots, its parts
 // grid, its exports and its yield, all through the window's own state.
 #include "cli/commands/response.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --response on the designers' commands (lc, rcfilter, active, rfpsn, lc-design): the filter
 // response window's third face. The command designs as it always does and hands the design
 // to the window's state, as its window's button does; what is printed is what the window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rfpsn: both calculators of the RF PSN worksheet.
 #include "cli/cells.h"
 #include "cli/commands/commands.h"

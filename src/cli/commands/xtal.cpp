@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // xtal: the crystal filter window's Design, its measured batch and Place batch, its parts and
 // crystals grids, its texts and its SPICE export, from the same state the window drives and
 // with the window's own box texts, so that figures and refusals cannot differ.

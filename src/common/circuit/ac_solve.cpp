@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/circuit/ac_solve.h"
 
 namespace morvanex::circuit {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-off AC analysis of a Netlist at one frequency. A sweep keeps an AcSystem instead, which
 // stamps and allocates once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A netlist prepared for many AC solves: its nodal matrices stamped once, the complex matrix,
 // its factorisation and the solution kept in storage made once, so that a sweep allocates
 // nothing per frequency. The derivative of the solution with respect to w reuses the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/circuit/complex_lu.h"
 
 #include "common/circuit/plain_complex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LU factorisation with partial pivoting of a small dense complex matrix, in storage made once.
 //
 // Eigen's PartialPivLU does the same job, but for complex matrices it takes each candidate

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A designed filter as a designer hands it over and every response, yield and export reads it:
 // its circuits between their terminations (filter_circuit.h), its shape and where it came
 // from, and what the design promises. Plain values, so that a designer, the command line and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A designed filter as a circuit: its parts between an input and an output node (ground the
 // return of both), the terminations it is meant to work between, and the one way every tool's
 // filter is driven for a response.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small linear circuit for AC and transient analysis: nodes by number (0 is ground),
 // two-terminal parts, independent sources, ideal op-amps and coupled windings. Every tool's
 // response is built on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modified nodal matrices of a netlist, stamped once and read by every analysis: the AC
 // solve at a frequency, its derivative for group delay, the step response in time.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Complex products and quotients for the engine's inner loops. The library's operator* must
 // recover infinities from NaN results (C99 Annex G), which costs a test and a slow path per
 // product, and its division guards against overflow at several times the cost of a product.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A phasor as the tools read and print it: its magnitude and phase, never a complex number.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small stage's transfer as a ratio of real polynomials in s, for cascades of buffered stages
 // (each ending in an op-amp output, so that the next one does not load it) evaluated far more
 // often than a nodal solve per frequency allows: a tolerance run evaluates tens of millions of

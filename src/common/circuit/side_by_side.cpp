@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/circuit/side_by_side.h"
 
 #include <type_traits>

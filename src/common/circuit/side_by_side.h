@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several circuits in one netlist, each on nodes of its own, for a SPICE file that holds all
 // of a tool's circuits at once (the RC filter's four filters, the RF PSN's two networks).
 #pragma once

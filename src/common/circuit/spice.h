@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Netlist as SPICE3 text for a circuit simulator: every element by its name, every node by
 // its name (ground is 0), numbers at full precision whatever the locale, an AC sweep and
 // optionally a transient of a step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response at a node to a unit step of one source, from the same nodal matrices as the AC
 // analysis integrated in time: G x + C x' = b u(t), the circuit at rest before t = 0.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A filter's scattering parameters as a Touchstone file (.s2p) for a simulator or a network
 // analyser's software: S11, S21, S12 and S22 over a list of frequencies, each port referred
 // to its own termination. S12 and S22 are the filter driven from its output (its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A filter between its terminations (filter_circuit.h), and what a response window plots of
 // it: voltage gain, S21, S11, input impedance and group delay over a list of frequencies, all
 // from the circuit driven() builds.

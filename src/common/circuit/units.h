@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The units the designers print their parts in, as factors to the engine's ohms and farads.
 #pragma once
 

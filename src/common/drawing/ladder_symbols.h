@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbols of the LC ladder sheets, drawn on a sheet whose user scale runs about 12000
 // units across a window, y growing downward: terminals, grounds, capacitors and coils, each
 // placed by its reference point. Coils are rows of five overlapping loops of radius r at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schematic vocabulary every drawing shares: symbols drawn with the lines, arcs and texts
 // of a Sheet. Sizes are in the units of the picture drawings, one unit a pixel of a 96-dpi
 // screen (a 9 pt text is 12 units tall), with y growing downward.

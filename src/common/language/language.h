@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the program speaks. Japanese is the program's own: every text is written in
 // it, and nothing is translated or loaded while it is chosen. English comes from the
 // translations built beside the program (Qt Linguist's .qm files), loaded only when chosen.

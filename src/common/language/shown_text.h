@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user sees for a text written in the program's own language. The texts stay in
 // the core as Japanese; they are translated where they reach the screen or the terminal
 // (the sheet renderer, the message service, the captions of the common controls, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loaded English translations, shared by the language choice and the text lookup.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random side of a run of trials: the generator of each trial, and draws from it that give
 // the same numbers on every standard library and compiler. std::uniform_real_distribution and
 // std::normal_distribution are left alone on purpose: their algorithms are the library's own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/trials/netlist_draws.h"
 
 #include <algorithm>

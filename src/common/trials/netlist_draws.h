@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A trial's circuit drawn from the nominal netlist: each of the filter's own parts scaled by
 // the spread of its kind, in netlist order from one trial generator. The terminations and the
 // source (which circuit::driven() adds after the filter's parts) are the system the filter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trials shared among threads: trial after trial handed to whichever thread asks next, with
 // progress, Cancel and threads the system refuses. What a trial draws and measures is the
 // caller's: a worker made per thread (holding that thread's own solver and buffers) runs trial

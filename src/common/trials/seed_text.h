@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run's seed as a person types it (the windows' seed boxes, the command line, remembered
 // settings): a whole number from 0 to 2^64 - 1, blanks around it and a plus sign allowed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run of trials comes to: the share that passed, a histogram of one figure per trial,
 // and percentile curves of a figure per trial and per frequency. One percentile rule for
 // every run: the value `share` of the way up the sorted finite values, interpolated between

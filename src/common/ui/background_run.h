@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long work (a tolerance run of a million trials) on a thread of its own, so the window
 // keeps answering: it reports progress and can be cancelled, and its owner hears when it
 // has finished. Destroying a run cancels it and waits for the thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hourglass pointer for the length of a computation in a handler.
 #pragma once
 

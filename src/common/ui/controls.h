@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builders for the plain controls of a window, placed in twips with their documented names,
 // fonts and colours, so a window's layout reads like its control table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line entry box for one design value: typed characters pass a key filter, Enter
 // accepts, a click empties the box (and hides its "OK" mark, when it has one).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An export button of the windows of our own: it asks where to save through the window
 // services' save dialog and writes there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the file of an export button in the windows of our own: made whole in memory, then
 // written by the one file writer (common/ui/save_file.h), and a message saying why when it
 // could not be written.

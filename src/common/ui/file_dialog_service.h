@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the user chooses a file to save to, or one to read. Tests and the scenario driver answer
 // the dialog themselves, so that nothing waits on a modal dialog.
 #pragma once

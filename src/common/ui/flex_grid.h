@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid of text cells with one fixed row and one fixed column (row 0 and column 0, which
 // hold headings and can never become the current cell). The window decides what a click and
 // leaving a cell mean; the grid reports both.

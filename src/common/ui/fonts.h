@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two Japanese faces the windows use: a proportional Gothic (sans-serif) for the user
 // interface and a Mincho (serif) for some titles.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of the program. Its object name is its documented name (Form1 ... Form13); its
 // controls carry theirs. The window services create a form at load and destroy it at unload,
 // so members of a form are its window-level values: they start afresh with every load.

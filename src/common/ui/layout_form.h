@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the windows of our own (Response, Optimum, and the filter response and LC
 // designer to come), as ToolForm is for the designers' windows. They are laid out by Qt's
 // layouts rather than placed in twips: a window is a stack of areas (rows, columns side by

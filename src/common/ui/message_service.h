@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message of the program: a modal box with a text, a title and one OK button, without
 // an icon. Pieces of a longer text are joined by carriage returns; each starts a new line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's modules: parts with large libraries of their own (printing and SVG, the
 // charts) that start-up neither links nor loads, opened the first time they are needed.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels and buttons of the windows of our own (laid out by Qt layouts, not placed in twips),
 // made with their documented names so the scenario driver finds them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A box for a number in the windows of our own: taking the focus selects its text, so that
 // typing replaces the value (clicking into a field of figures to type a new one is the
 // common case; the designers' own boxes empty themselves on a click instead).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing and SVG writing need Qt's print support and SVG libraries, which are large and slow
 // to load; they live in a module of their own (src/output/), opened the first time the user
 // prints or an SVG is written, so that start-up neither links nor loads them

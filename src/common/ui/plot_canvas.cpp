@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/plot_canvas.h"
 
 #include "common/ui/module_loader.h"

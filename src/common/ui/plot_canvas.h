@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plots are drawn by Qt Charts, a large library that start-up must not load: the drawing
 // lives in the plot module (src/plot/), opened the first time a window shows a plot
 // (see common/ui/module_loader.h). The program talks to it through this interface only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plot in a window: keeps the plot's data (what the scenario driver reports) and shows it
 // on a canvas of the plot module, or a line saying why plots are not available.
 #pragma once

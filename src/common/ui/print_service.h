@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the image of a window, controls and drawing included.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one conversion from the drawing's colours to Qt's.
 #pragma once
 

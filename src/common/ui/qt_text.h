@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our core's texts (UTF-8 std::string) as Qt's: one conversion for every window, so that a
 // text reads the same wherever it is shown.
 #pragma once

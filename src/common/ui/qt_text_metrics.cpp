@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/qt_text_metrics.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line heights from the real fonts, so printing several lines on a canvas spaces them as the
 // text is drawn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows of our own keep what the user set, across runs (Qt's settings, an INI
 // file). Remembering is off until the program turns it on with the user's file, so that tests
 // never read or write the user's settings; the scenario driver gives a scratch file of its own.

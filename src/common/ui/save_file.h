@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' way to the one file writer (common/text_file.h): a path as Qt holds it and
 // contents made in memory first, so that an image or drawing is complete and checked before
 // anything at the destination changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a Sheet with QPainter: onto a widget, an image, an SVG or a PDF page alike.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture box: a control that shows a Sheet on a background colour. Its canvas is the
 // whole control; resizing it in twips resizes the sheet.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget's image as SVG, drawn by the output module (vector where the widget paints
 // vectors, as charts do).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every tool window: its controls are declared as tables (labels, entry boxes
 // with their "OK" marks, option buttons, frames, buttons) and wired here, in one place, to
 // the conventions every tool shares: Enter accepts a box, a click empties it and hides its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window and control geometry is given in twips (1440 per inch); this converts at the
 // window's logical DPI, so a layout keeps its proportions on any screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the processor's vector state clean for the program's own event handlers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right-click entries (and buttons) that open the windows of our own, with the tooltips
 // that announce them: one text wherever a window is offered.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The documented names of the program's windows, in one place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load, Show, Hide, Unload, End and Activate for every window of the program, with the
 // message-box and printing services they use. Windows reach each other only through here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yield panel's run and result, as the AF PSN and filter response windows both show them:
 // Run, Cancel and a progress bar; the yield and its detail ("Yield", "YieldDetail"); the
 // histogram of the trials. The window lays the rows out beside its own settings fields and

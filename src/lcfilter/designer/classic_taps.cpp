@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcfilter/designer/classic_taps.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC window's bandpass with an impedance change splits each end capacitor into a divider
 // by the high-Q formula (tap ratio sqrt(z_change / z_circuit)), which holds only while the
 // tap's own Q is high: with 50 Ω taps on the 500 Ω start design the ripple grows from 0.1 dB

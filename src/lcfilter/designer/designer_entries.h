@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the LC designer window's boxes and choices hold, read as synthesis settings: each box's
 // text (frequencies and resistances with SI suffixes, "30M", "7.3M", "50"), and the box a
 // refusal names. A box the choices do not read (the bandwidth of a lowpass, the stopband of

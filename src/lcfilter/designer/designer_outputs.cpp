@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcfilter/designer/designer_outputs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the LC designer writes and hands on: the SPICE netlist and the Touchstone file of its
 // ladder, and the ladder as the filter response window takes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC designer's response plot as data: S21 and S11 of the designed ladder between its
 // terminations, as the circuit engine computes them, over the frequencies that show the
 // passband and the stopband of its response type.

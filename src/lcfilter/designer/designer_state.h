@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC designer window without its widgets: the settings in force and their ladder made
 // real, the fewest-parts search of the mask last asked, and, after settings that make no
 // ladder, the nearest that do. What is entered is designed or refused as a whole; only a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC designer's texts, as the window shows them: the title of a design, its parts, the
 // rows of the fewest-parts table, why a ladder cannot be built and what the nearest ladders
 // that can be change.

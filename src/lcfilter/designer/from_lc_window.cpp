@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcfilter/designer/from_lc_window.h"
 
 namespace morvanex::lcfilter::designer {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC filter window's design as the LC designer's settings: the same family, order,
 // ripple, frequencies and impedance, and the ladder form the window draws (a π of shunt
 // capacitors for the lowpass and bandpass, a T of series capacitors for the highpass).

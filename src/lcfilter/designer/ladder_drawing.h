@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designed ladder as a schematic on a sheet: the source terminal, each position of the
 // prototype as the parts it became (a coil or capacitor, the resonators of an elliptic ladder,
 // the bandpass's series and parallel resonators), the load terminal, every part named and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a window that holds an LC filter design hands it to the LC designer window, which
 // designs the same filter by synthesis. The receiving window implements this; the giver finds
 // it by the window's name (WindowServices::show_as) and knows nothing else of it.

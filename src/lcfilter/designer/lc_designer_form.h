@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LcDesigner: LC ladder filters by synthesis rather than tables. Any family (elliptic too),
 // order 2 to 15, unequal terminations, lowpass, highpass or bandpass: the ladder drawn with
 // every part, the parts list, S21 and S11 from the circuit engine, the fewest parts of each

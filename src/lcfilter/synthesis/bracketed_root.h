@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root of an increasing function inside a bracket, by the Illinois form of regula falsi:
 // as sure as bisection, and for the smooth functions here (logarithms of losses and edges
 // against logarithms of frequencies, nearly straight lines) done in a handful of steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response a family asks of its lowpass, in the form a Darlington synthesis starts from:
 // the squared magnitude of the transmission, peak 1,
 //     |S21(jw)|^2 = p(x) / (p(x) + f(x)),   x = w^2,

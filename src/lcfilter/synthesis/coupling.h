@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coefficients of a coupled-resonator bandpass (crystal ladders, top-C coupled LC
 // resonators), read from the normalised lowpass ladder the synthesis gives: with the g-values
 // g_0 = 1 (the source), g_1 ... g_n (the branches) and g_{n+1} (the load as a resistance after

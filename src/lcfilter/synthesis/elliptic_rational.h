@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elliptic (Cauer) rational function of a lowpass with its passband edge at 1 rad/s: its
 // reflection zeros cd(u_i K, k) and transmission zeros 1 / (k cd(u_i K, k)), u_i = (2i - 1) / n,
 // from the selectivity k (passband edge over stopband edge), and the degree equation

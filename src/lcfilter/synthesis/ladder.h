@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A normalised lowpass ladder: its branches from the source on, between a 1-ohm source and
 // its load, with the passband edge at 1 rad/s. A branch is one element (the g_k of the
 // tables), or at a finite transmission zero the resonator that makes it: a tank of L and C in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The continued-fraction expansion of a ladder's input impedance into its branches: a pole at
 // infinity is removed whole as a series inductor (or, from an admittance, a shunt capacitor);
 // at a finite transmission zero it is first removed only in part (zero shifting), so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loss of a built ladder as the engine computes it, below the most the ladder passes (its
 // peak gain, which unequal terminations hold under the available power): 0 dB at the peaks of
 // its passband, its ripple at the passband edge, its attenuation in the stopband.

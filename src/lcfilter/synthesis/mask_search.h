@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fewest parts for a lowpass mask: for each family the lowest order whose ladder keeps
 // the passband within the ripple up to the passband edge and the attenuation from the
 // stopband edge on, with its count of inductors and capacitors and its margin at the stop

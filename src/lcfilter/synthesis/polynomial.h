@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real polynomials for the ladder synthesis, in quadruple precision: the continued fraction
 // of a 15th-order input impedance loses some 14 digits on its way from one end of the ladder
 // to the other (even from exact coefficients), which would leave long double with only five.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Roots of real polynomials kept real: a complex pair stays a quadratic factor, so no complex
 // arithmetic is needed, and a polynomial in x = w^2 splits into the factor of s whose zeros lie
 // in the left half-plane (the spectral factor a Darlington synthesis needs).

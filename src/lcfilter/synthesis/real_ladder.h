@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A normalised ladder made real: scaled to a frequency and a source resistance and
 // transformed into a lowpass, a highpass or a bandpass (each inductor of the lowpass a series
 // L and C, each capacitor a parallel C and L, tuned to the geometric centre). The ladder is

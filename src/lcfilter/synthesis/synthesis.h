@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesis of a normalised lowpass ladder from its family, order, ripple, stopband and
 // terminations, the way Darlington's method goes for every family alike:
 //   1. the family's characteristic gives |S21|^2 = K p / (p + f), K the flat share the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an LC ladder synthesis is asked for: the family of its response, its order, ripple and
 // stopband, its terminations and the form of its first element, and where it goes (lowpass,
 // highpass or bandpass at real frequencies and resistances). check() says which refusal

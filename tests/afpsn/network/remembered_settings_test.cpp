@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the response and optimum windows remember comes back only as settings that pass the
 // same checks as settings typed: anything missing, damaged or out of range is not used.
 #include <gtest/gtest.h>

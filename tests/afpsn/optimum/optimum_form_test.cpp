@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optimum window's exports written to real files: what lands in them, and a folder that
 // cannot be written to. Behaviour seen by the user is in tests/scenarios/optimum_*.scn.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optimum window's rules without the window: it opens designed, settings entered are
 // designed or refused as a whole, the rounding alone can change, and the classic curve beside
 // the optimum follows the count and the classic design handed over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "afpsn/optimum/optimum.h"
 
 #include <gtest/gtest.h>

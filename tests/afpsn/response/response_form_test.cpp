@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response window's work that scenarios cannot see: what its exports write (and that a
 // failed export leaves no file), the read-out under the pointer, cancelling and closing during
 // a tolerance run, and a plot module that cannot be opened. What the user sees is in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the response window shows, as data: scales that frame the in-band curves, curves that
 // never carry an infinite value, the histogram's framing of the target, the read-out and the
 // CSV's columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The response window's rules without the window: what a band entered does, what can be used
 // without a network, one tolerance run at a time, and trials kept only for what is shown.
 #include "afpsn/response/response_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Textbook filters as plain netlists for the circuit engine's tests: LC ladders from lowpass
 // prototype values, and the op-amp stages whose transfer functions every text derives.
 #pragma once

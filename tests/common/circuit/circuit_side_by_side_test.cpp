@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circuits side by side in one netlist behave each as it does alone: what a SPICE file of a
 // tool's several circuits holds is each circuit, untouched by the others.
 #include <gtest/gtest.h>

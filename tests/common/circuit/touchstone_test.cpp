@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Touchstone file of a filter: S12 and S22 come from driving it from the other side, each
 // port is referred to its own termination (version 2.0) or both to the source's (version 1),
 // and the file reads back as written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draws of a seed are pinned: a standard library, compiler or refactoring that moved them
 // would move every published yield. Uniform draws and the generator's output are exact; a
 // normal draw goes through the maths library's log and cos, so it is pinned to a few ulps.

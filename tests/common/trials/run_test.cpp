@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner and the summing up: every trial once on any number of threads, threads the system
 // refuses done without, Cancel, a worker that cannot be made; one percentile rule, the
 // histogram, the curves of a large run within a bin of the exact ones; the netlist draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC window's start bandpass with 50 Ω taps: its high-Q divider really gives over 1 dB of
 // ripple and 0.7 dB of loss at the centre (the engine's); the same ladder with its taps
 // computed exactly (and its end coils retuned to keep the end resonators' slope) has no loss

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coupled-resonator bandpass filters against the engine: the circuit designed for each
 // all-pole family keeps the family's ripple, its -3 dB width and its centre; with a lossy
 // coil the centre loss is the one predicted; the refusals name the box, the lowest coil Q

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exported SPICE netlist of the 7th-order elliptic lowpass (0.1 dB, 60 dB, 30 MHz,
 // 50 ohms), run through ngspice: the simulator's S21 at every point of its sweep is the
 // window's plot within 0.05 dB.

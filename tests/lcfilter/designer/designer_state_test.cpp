@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC designer window's rules without the window: the boxes read with SI suffixes, every
 // refusal names its box and changes nothing, settings that make no ladder say why and offer
 // the nearest that do, and a row of the fewest-parts search, taken into the designer, meets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designer's ladder drawing: for the widest ladders of each shape every part is named with
 // its value, and every line, arc and label (at a generous width per character) stays on the
 // canvas, with the labels of neighbouring positions apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LC designer's exports written to real files (what the user sees is in
 // tests/scenarios/lc_designer_*.scn): the SPICE netlist names every part, the Touchstone file
 // reads back in either version with the plot's S21, and the design handed over by the LC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toroid windings: the inductance of whole turns in each kind's AL convention, the turns an
 // inductance needs, the largest wire that lies in one layer, over every shipped core.
 #include "lcfilter/designer/toroid/toroid.h"

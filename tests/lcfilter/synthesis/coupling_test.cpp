@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coupling and end coefficients against the classic tables (normalised to the prototype's
 // passband edge), both ladder forms, and the ladders that are no chain of resonators.
 #include <gtest/gtest.h>

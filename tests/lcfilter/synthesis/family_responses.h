@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each family's transfer function as the textbooks define it, written here apart from the
 // synthesis: |S21(jw)|^2 relative to its peak, the passband edge at 1 rad/s (the ripple edge
 // of Chebyshev and elliptic, the 3 dB point of the others). What a synthesized ladder must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fewest parts for a lowpass mask: a 7.3 MHz transmitter harmonic filter (0.1 dB up to
 // 7.3 MHz, 50 dB from the second harmonic at 14.6 MHz on), whose orders follow from the
 // families' closed forms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ladders made real: the LC window's examples come out with the same parts, the parts carry
 // the names of their positions, and the highpass and bandpass, solved by the engine, are the
 // lowpass moved by their frequency transforms.

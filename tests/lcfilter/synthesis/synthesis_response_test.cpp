@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every ladder the synthesis offers, built as a circuit and solved by the engine, against
 // its family's transfer function from family_responses.h: Butterworth, Chebyshev, Bessel,
 // elliptic, Gaussian and Legendre, every order, equal and unequal terminations (50 to 200

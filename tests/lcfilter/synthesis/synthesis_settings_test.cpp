@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What check() refuses, in which order, and the realizable settings offered instead of an
 // even-order ladder whose terminations cannot be or an elliptic one with a negative part.
 #include <gtest/gtest.h>

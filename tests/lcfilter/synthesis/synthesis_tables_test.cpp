@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesized ladders against the prototype tables the LC window designs from: the same
 // element values, whichever element comes first (the two forms are each other's duals).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A coupled-resonator bandpass designed for the coil the builder has: every resonator the same
 // coil L, tuned by its own capacitor, coupled to the next by a capacitor between their tops,
 // and each end matched exactly (end_match.h). The prototype is mapped as coupled_prototype.h

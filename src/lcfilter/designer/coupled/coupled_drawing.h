@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coupled-resonator filter as a schematic: the source, its end match (a series capacitor
 // in the wire, or a tapped pair with the source at the tap), each resonator's coil and tuning
 // capacitor to ground, the coupling capacitors between their tops, the load's end match and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcfilter/designer/coupled/coupled_figures.h"
 
 #include <algorithm>

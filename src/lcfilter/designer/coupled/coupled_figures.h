@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine says the designed coupled-resonator filter does, for the figures beside its
 // plot: the loss at the centre, the ripple across the passband, the -3 dB points, and where
 // the coil has a Q, how far the inner resonators' loss rounds the passband beyond a flat loss.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lowpass prototype of a coupled-resonator bandpass and the frequency map that places it.
 //
 // Dividing the nodal admittances of n parallel resonators (coil L, total capacitance C0 at each

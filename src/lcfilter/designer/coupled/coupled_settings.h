@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a coupled-resonator bandpass is asked for: two to eight parallel resonators, every one
 // with the same coil, coupled by small capacitors at their tops, and matched at each end by a
 // series capacitor or a tapped pair of capacitors. The builder chooses the coil first (one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coupled-resonator design's texts, as the window and the command line show them: its
 // title, and its figures (the resonators, their couplings and end Q, the loss the coil costs
 // as predicted and as the engine finds it, the ripple, -3 dB points and rounding the engine

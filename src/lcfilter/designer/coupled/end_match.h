@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a termination R loads an end resonator with exactly the conductance G it needs at w,
 // with the susceptance the match adds to the resonator counted as the capacitance it is:
 //  - a series capacitor Cs from R to the resonator's top:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A coil wound on a toroid: the whole turns a core needs for an inductance, the inductance
 // those turns give, and the largest enamelled wire that lies in one layer round the inside.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common toroid cores for HF coils, as their makers publish them: iron powder mixes 2 and 6
 // in sizes 37 to 200, ferrite mixes 43 and 61 in sizes 37 and 50, each with its AL (in its
 // kind's own convention) and its outer and inner diameters and height, and each mix's typical

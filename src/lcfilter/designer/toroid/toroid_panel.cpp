@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lcfilter/designer/toroid/toroid_panel.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toroid panel of the LC designer, without its widgets: a core chosen winds the
 // inductance in the Inductance box into whole turns, turns typed wind those; either way the
 // inductance the turns give becomes the design's coil. The window and lc-design share it.
