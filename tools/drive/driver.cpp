@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QTest>
@@ -202,7 +204,11 @@ int Driver::execute(const QString& line) {
     }
     if (command == "save") {
         if (rest.isEmpty()) return fail(2, "save needs a path");
-        file_dialogs_->queue(rest);
+        // A relative path is the scenario's own fixture beside it, wherever the driver runs.
+        const QFileInfo script(script_name_);
+        const bool from_file = script_name_ != QLatin1String("<stdin>");
+        file_dialogs_->queue(
+            QFileInfo(rest).isRelative() && from_file ? script.absoluteDir().filePath(rest) : rest);
         return 0;
     }
     if (command == "random") {

@@ -12,8 +12,9 @@
 //   key W NAME             the same key to whatever holds the active window W's focus
 //   cell W.G ROW COL       click a grid cell
 //   choose W.C ITEM        pick ITEM of a combo box's list
-//   save PATH              the next save-file dialog answers PATH (without one queued, a
-//                          dialog is cancelled)
+//   save PATH              the next save- or open-file dialog answers PATH (without one
+//                          queued, a dialog is cancelled); a relative PATH is taken from the
+//                          scenario file's folder
 //   wait W                 until the window's background work (a tolerance run) has ended
 //   menu W.C ENTRY         pick ENTRY from the control's right-click menu (`menu W ENTRY`:
 //                          from the window's own); see user_reach.h for how a window gives one
