@@ -57,12 +57,4 @@ double Crystal::reactance_slope(double f) const {
     return two_pi() * (dxm + cp * xm * xm) / (d * d);
 }
 
-std::complex<double> Crystal::impedance(double f) const {
-    const double w = two_pi() * f;
-    const std::complex<double> zm(rm, w * lm * (1 - (fs / f) * (fs / f)));
-    if (!(cp > 0)) return zm;
-    const std::complex<double> yp(0, w * cp);
-    return zm / (1.0 + zm * yp);
-}
-
 }  // namespace morvanex::xtal

@@ -4,8 +4,6 @@
 // other follows; the loss is given as Rm or as the unloaded Q at fs.
 #pragma once
 
-#include <complex>
-
 namespace morvanex::xtal {
 
 struct Crystal {
@@ -24,8 +22,6 @@ struct Crystal {
     double reactance(double f) const;
     // Its slope dX/df, in ohms per Hz.
     double reactance_slope(double f) const;
-    // The impedance of the whole crystal, loss included.
-    std::complex<double> impedance(double f) const;
 };
 
 // The motional inductance that resonates with `cm` at `fs`, and the reverse.

@@ -12,22 +12,30 @@ namespace morvanex::xtal {
 
 namespace syn = lcfilter::synthesis;
 
-std::string_view family_name(Family family) {
+namespace {
+
+syn::Family synthesis_family(Family family) {
     switch (family) {
         case Family::Butterworth:
-            return "Butterworth";
+            return syn::Family::Butterworth;
         case Family::Chebyshev:
-            return "Chebyshev";
+            return syn::Family::Chebyshev;
         case Family::Bessel:
-            return "Bessel";
+            return syn::Family::Bessel;
         case Family::Gaussian:
-            return "Gaussian";
+            return syn::Family::Gaussian;
         case Family::Legendre:
-            return "Legendre";
         case Family::MinimumLoss:
             break;
     }
-    return "Minimum loss";
+    return syn::Family::Legendre;
+}
+
+}  // namespace
+
+std::string_view family_name(Family family) {
+    if (family == Family::MinimumLoss) return "Minimum loss";
+    return syn::family_name(synthesis_family(family));
 }
 
 std::string_view family_key(Family family) {
@@ -55,23 +63,6 @@ std::optional<Family> family_from_key(std::string_view key) {
 }
 
 namespace {
-
-syn::Family synthesis_family(Family family) {
-    switch (family) {
-        case Family::Butterworth:
-            return syn::Family::Butterworth;
-        case Family::Chebyshev:
-            return syn::Family::Chebyshev;
-        case Family::Bessel:
-            return syn::Family::Bessel;
-        case Family::Gaussian:
-            return syn::Family::Gaussian;
-        case Family::Legendre:
-        case Family::MinimumLoss:
-            break;
-    }
-    return syn::Family::Legendre;
-}
 
 std::optional<syn::NormalizedLadder> lowpass(Family family, int order, double ripple_db) {
     if (family == Family::MinimumLoss) {
