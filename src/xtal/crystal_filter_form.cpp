@@ -190,6 +190,8 @@ void CrystalFilterForm::build_controls() {
     parts_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     parts_->horizontalHeader()->setStretchLastSection(true);
     parts_->setMinimumWidth(380);
+    // A motional capacitance is typed in fractions of a pico to many digits ("0.011036574p").
+    box(xtal::Box::Cm)->setMaximumWidth(130);
     plot_ = add_plot(middle, QStringLiteral("InsertionLoss"), 3);
     crystals_ = add_grid(this, QStringLiteral("Crystals"), 1, cf::kCrystalColumns, 1);
     for (int c = 0; c < cf::kCrystalColumns; ++c)
